@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace host {
+class ISnapin;
+}
+
+namespace seohost {
+
+// The host's main window: the module's navigator beside its list, a menu with the options
+// dialog; size and layout remembered between runs.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(std::shared_ptr<host::ISnapin> snapin, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads the module's viewer and shows viewer and navigator; errors reach the caller.
+    void Activate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ShowOptions();
+    void ShowAbout();
+
+    std::shared_ptr<host::ISnapin> m_snapin;
+};
+
+} // namespace seohost

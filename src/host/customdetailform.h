@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace host {
+
+// Base of a module's detail dialogs: pages above the buttons "U redu", "Primeni" and
+// "Otkaži". Derived forms may hide the pages and any of the buttons.
+class TCustomDetailForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TCustomDetailForm(QWidget *parent = nullptr);
+    ~TCustomDetailForm() override;
+
+    QTabWidget *PageControl() const { return m_pageControl; }
+    QPushButton *OKButton() const { return m_okButton; }
+    QPushButton *ApplyButton() const { return m_applyButton; }
+    QPushButton *CancelButton() const { return m_cancelButton; }
+    // The area above the buttons; it holds the page control, and derived forms may add
+    // widgets of their own beside it.
+    QVBoxLayout *ClientLayout() const { return m_clientLayout; }
+
+    // The button that Escape presses; CancelButton unless set otherwise.
+    void SetEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
+
+    void done(int result) override;
+
+protected:
+    // Derived forms call this once at the end of their constructor; the base shows the first
+    // page.
+    virtual void FormCreate();
+    // Runs each time the dialog closes, whichever way; the base does nothing.
+    virtual void FormClose();
+
+    // The base accepts the dialog.
+    virtual void OKButtonClick();
+    // The base does nothing.
+    virtual void ApplyButtonClick();
+    // The base rejects the dialog.
+    virtual void CancelButtonClick();
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QTabWidget *m_pageControl;
+    QPushButton *m_okButton;
+    QPushButton *m_applyButton;
+    QPushButton *m_cancelButton;
+    QVBoxLayout *m_clientLayout;
+    QPointer<QAbstractButton> m_escapeButton;
+};
+
+} // namespace host

@@ -1,0 +1,99 @@
+#include "documentservice.h"
+
+#include "sqlpickerdialog.h"
+
+#include "error.h"
+#include "hostfunctions.h"
+#include "sqlerror.h"
+
+#include <QFormLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace host {
+
+DocumentService::DocumentService(QSqlDatabase connection, QWidget *dialogParent)
+    : m_connection(std::move(connection))
+    , m_dialogParent(dialogParent)
+{}
+
+bool DocumentService::PickDocument(TDocumentDesc &document)
+{
+    SqlPickerDialog picker(
+        m_connection,
+        QStringLiteral(
+            "SELECT d.documentid, d.documenttype, d.direction, d.`number`, d.documentissuedate, "
+            "p.`name`, d.partnerid, d.partneraddressid, d.warehouseid "
+            "FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid "
+            "WHERE CONCAT(d.`number`, ' ', IFNULL(p.`name`, '')) LIKE CONCAT('%', ?) "
+            "ORDER BY d.documentissuedate DESC, d.documentid DESC"),
+        {QStringLiteral("Id"), QStringLiteral("Tip"), QStringLiteral("Smer"),
+         QStringLiteral("Broj"), QStringLiteral("Datum"), QStringLiteral("Partner")},
+        m_dialogParent);
+    picker.setWindowTitle(QStringLiteral("Izbor dokumenta"));
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    const QSqlRecord row = picker.PickedRow();
+    if (row.isEmpty())
+        return false;
+    document.DocumentId = row.value(QStringLiteral("documentid")).toLongLong();
+    document.DocumentTypeCode = row.value(QStringLiteral("documenttype")).toString();
+    document.Direction = row.value(QStringLiteral("direction")).toInt();
+    document.Number = row.value(QStringLiteral("number")).toString();
+    document.IssueDate = row.value(QStringLiteral("documentissuedate")).toDate();
+    document.PartnerId = row.value(QStringLiteral("partnerid")).toLongLong();
+    document.PartnerAddressId = row.value(QStringLiteral("partneraddressid")).toLongLong();
+    document.WarehouseId = row.value(QStringLiteral("warehouseid")).toLongLong();
+    return true;
+}
+
+void DocumentService::OpenDocument(qint64 documentId)
+{
+    QSqlQuery query(m_connection);
+    PrepareOrThrow(query, QStringLiteral(
+        "SELECT d.documenttype, d.`number`, d.documentissuedate, p.`name` "
+        "FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid "
+        "WHERE d.documentid = ?"));
+    query.addBindValue(documentId);
+    ExecOrThrow(query);
+    if (!query.next())
+        throw Error(QStringLiteral("Dokument %1 ne postoji.").arg(documentId));
+
+    QDialog dialog(m_dialogParent);
+    dialog.setWindowTitle(QStringLiteral("Dokument %1").arg(query.value(1).toString()));
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Tip:"),
+                 new QLabel(GetDocDescription(query.value(0).toString()), &dialog));
+    form->addRow(QStringLiteral("Broj:"), new QLabel(query.value(1).toString(), &dialog));
+    form->addRow(QStringLiteral("Datum izdavanja:"),
+                 new QLabel(query.value(2).toDate().toString(QStringLiteral("dd.MM.yyyy")),
+                            &dialog));
+    form->addRow(QStringLiteral("Partner:"), new QLabel(query.value(3).toString(), &dialog));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    dialog.exec();
+}
+
+QString DocumentService::NextDocumentNumber(const QString &typeCode, const QString &returnFlag,
+                                            const QDate &date, int)
+{
+    QSqlQuery query(m_connection);
+    PrepareOrThrow(query, QStringLiteral(
+        "SELECT COUNT(*) FROM document WHERE documenttype = ? AND YEAR(documentissuedate) = ? "
+        "AND IFNULL(docreturn, 0) = ?"));
+    query.addBindValue(typeCode);
+    query.addBindValue(date.year());
+    query.addBindValue(returnFlag == QLatin1String("y") ? 1 : 0);
+    ExecOrThrow(query);
+    const int next = query.next() ? query.value(0).toInt() + 1 : 1;
+    const QString prefix = returnFlag == QLatin1String("y") ? typeCode + QStringLiteral("P")
+                                                            : typeCode;
+    return QStringLiteral("%1-%2-%3").arg(prefix).arg(date.year()).arg(next, 5, 10,
+                                                                        QLatin1Char('0'));
+}
+
+} // namespace host

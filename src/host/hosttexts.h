@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The host's own texts that modules quote. The names are those of the host's resource strings
+// without their leading underscore (which C++ reserves).
+namespace host::res {
+
+// "%1" is the caption of the missing module.
+inline const QString CMN_NO_MODULE = QStringLiteral("Modul „%1“ nije dostupan u ovoj instalaciji.");
+inline const QString CMN_MOD_SECURITY_NAME = QStringLiteral("Sigurnost");
+inline const QString CMN_MOD_DOCUMENT_NAME = QStringLiteral("Dokumenti");
+inline const QString CMN_MOD_PARTNER_NAME = QStringLiteral("Partneri");
+
+inline const QString DOC_DESPATCH_ADVICE_CAPTION = QStringLiteral("Otpremnica");
+inline const QString DOC_RECEIPT_ADVICE_CAPTION = QStringLiteral("Prijemnica");
+inline const QString DOC_INVOICE_CAPTION = QStringLiteral("Faktura");
+inline const QString DOC_CREDIT_NOTE_CAPTION = QStringLiteral("Knjižno odobrenje");
+inline const QString DOC_ADVANCE_INVOICE_CAPTION = QStringLiteral("Avansna faktura");
+inline const QString DOC_CHARGE_CAPTION = QStringLiteral("Zaduženje");
+
+// "%1" is the caption of the field.
+inline const QString FIELD_MUST_HAVE_VALUE = QStringLiteral("Polje „%1“ mora imati vrednost.");
+// "%1" is the server, "%2" the driver's reason.
+inline const QString DB_CANNOT_CONNECT =
+    QStringLiteral("Veza sa bazom podataka %1 nije uspostavljena.\r\nRazlog: %2");
+
+} // namespace host::res

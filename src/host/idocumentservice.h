@@ -1,0 +1,24 @@
+#pragma once
+
+#include "documentdesc.h"
+#include "ihostservice.h"
+
+#include <QDate>
+#include <QUuid>
+
+namespace host {
+
+// The host's document service: pick a document, open one, and number new ones.
+class IDocumentService : public IHostService {
+public:
+    static inline const QUuid IID{"{F0D1EC42-35DC-4A4C-A783-CBC6F7FFD556}"};
+
+    // False when the user cancels the picker.
+    virtual bool PickDocument(TDocumentDesc &document) = 0;
+    virtual void OpenDocument(qint64 documentId) = 0;
+    // The next free number of a document type; returnFlag is "y" for returns, else "n".
+    virtual QString NextDocumentNumber(const QString &typeCode, const QString &returnFlag,
+                                       const QDate &date, int unit) = 0;
+};
+
+} // namespace host

@@ -1,0 +1,192 @@
+#pragma once
+
+#include <QString>
+
+// The module's own texts: captions, prompts, log lines and error messages. They are part of the
+// module and are not translated at run time. Names are those of the module's resource strings
+// without their leading underscore (which C++ reserves). Texts with several places are filled
+// with one multi-argument QString::arg call, so that a value containing "%2" stays as it is.
+namespace seo::res {
+
+inline const QString SEO_MOD_NAME = QStringLiteral("SEO");
+inline const QString SEO_MOD_DESC = QStringLiteral("Upravljanje elektronskim otpremnicama");
+
+// Document status captions.
+inline const QString STATUS_PENDING_CAPTION = QStringLiteral("Na čekanju");
+inline const QString STATUS_SENT_CAPTION = QStringLiteral("Poslato");
+inline const QString STATUS_RECEIVED_CAPTION = QStringLiteral("Primljeno");
+inline const QString STATUS_CANCELLED_CAPTION = QStringLiteral("Otkazano");
+inline const QString STATUS_DELIVERED_CAPTION = QStringLiteral("Isporučeno");
+inline const QString STATUS_DELIVERY_CONFIRMED_CAPTION = QStringLiteral("Fizički prijem");
+inline const QString STATUS_ACCEPTED_CAPTION = QStringLiteral("Prihvaćeno");
+inline const QString STATUS_SEIZED_CAPTION = QStringLiteral("Zaplenjeno");
+inline const QString STATUS_REJECTED_CAPTION = QStringLiteral("Odbijeno");
+inline const QString STATUS_FULFILLED_CAPTION = QStringLiteral("Usaglašeno");
+
+// Outcome captions that belong to no status code.
+inline const QString STATUS_ERROR_CAPTION = QStringLiteral("Greška");
+inline const QString STATUS_SUCCESS_CAPTION = QStringLiteral("Uspešno");
+
+// Event captions of the outcome of a request the company sent ("DocumentRequest.").
+inline const QString STATUS_DR_PENDING_CAPTION = QStringLiteral("Zahtev na čekanju");
+inline const QString STATUS_DR_FAILED_CAPTION = QStringLiteral("Zahtev nije uspeo");
+inline const QString STATUS_DR_SUCCEDED_CAPTION = QStringLiteral("Zahtev je uspešan");
+
+// Event captions of the company as supplier ("DespatchSupplier.").
+inline const QString STATUS_DS_DA_CREATED_CAPTION = QStringLiteral("Otpremnica kreirana");
+inline const QString STATUS_DS_DA_SENT_CAPTION = QStringLiteral("Otpremnica poslata");
+inline const QString STATUS_DS_DA_CANCELLED_CAPTION = QStringLiteral("Otpremnica otkazana");
+inline const QString STATUS_DS_TRANSSHIPMENT_CAPTION = QStringLiteral("Pretovar");
+inline const QString STATUS_DS_TRANSPORTATION_STARTED_CAPTION = QStringLiteral("Početak vožnje");
+inline const QString STATUS_DS_DELIVERY_CONFIRMED_CAPTION = QStringLiteral("Fizički prijem");
+inline const QString STATUS_DS_DA_FULFILLED_CAPTION = QStringLiteral("Otpremnica usaglašena");
+inline const QString STATUS_DS_RA_CREATED_CAPTION = QStringLiteral("Prijemnica kreirana");
+inline const QString STATUS_DS_RA_RECEIVED_CAPTION = QStringLiteral("Prijemnica primljena");
+inline const QString STATUS_DS_RA_ACCEPTED_CAPTION = QStringLiteral("Prijemnica prihvaćena");
+inline const QString STATUS_DS_RA_REJECTED_CAPTION = QStringLiteral("Prijemnica odbijena");
+inline const QString STATUS_DS_RA_CANCELLED_CAPTION = QStringLiteral("Prijemnica otkazana");
+
+// Event captions of the company as customer ("DeliveryCustomer.").
+inline const QString STATUS_DC_DA_CREATED_CAPTION = QStringLiteral("Otpremnica kreirana");
+inline const QString STATUS_DC_DA_RECEIVED_CAPTION = QStringLiteral("Otpremnica primljena");
+inline const QString STATUS_DC_DA_CANCELLED_CAPTION = QStringLiteral("Otpremnica otkazana");
+inline const QString STATUS_DC_TRANSSHIPMENT_CAPTION = QStringLiteral("Pretovar");
+inline const QString STATUS_DC_TRANSPORTATION_STARTED_CAPTION = QStringLiteral("Početak vožnje");
+inline const QString STATUS_DC_DELIVERY_CONFIRMED_CAPTION = QStringLiteral("Fizički prijem");
+inline const QString STATUS_DC_DA_FULFILLED_CAPTION = QStringLiteral("Otpremnica usaglašena");
+inline const QString STATUS_DC_RA_CREATED_CAPTION = QStringLiteral("Prijemnica kreirana");
+inline const QString STATUS_DC_RA_SENT_CAPTION = QStringLiteral("Prijemnica poslata");
+inline const QString STATUS_DC_RA_ACCEPTED_CAPTION = QStringLiteral("Prijemnica prihvaćena");
+inline const QString STATUS_DC_RA_REJECTED_CAPTION = QStringLiteral("Prijemnica odbijena");
+inline const QString STATUS_DC_RA_CANCELLED_CAPTION = QStringLiteral("Prijemnica otkazana");
+
+// Event captions of the company as carrier ("Carrier.").
+inline const QString STATUS_C_DA_CREATED_CAPTION = QStringLiteral("Otpremnica kreirana");
+inline const QString STATUS_C_DA_CANCELED_CAPTION = QStringLiteral("Otpremnica otkazana");
+inline const QString STATUS_C_SHIPMENT_CREATED_CAPTION = QStringLiteral("Pošiljka kreirana");
+inline const QString STATUS_C_SHIPMENT_CREATED_ON_TRANSSHIPMENT_CAPTION =
+    QStringLiteral("Pošiljka kreirana prilikom pretovara");
+inline const QString STATUS_C_SHIPMENT_REMOVED_ON_TRANSSHIPMENT_CAPTION =
+    QStringLiteral("Pošiljka uklonjena prilikom pretovara");
+inline const QString STATUS_C_SHIPMENT_UPDATE_ON_TRANSSHIPMENT_CAPTION =
+    QStringLiteral("Pošiljka ažurirana prilikom pretovara");
+inline const QString STATUS_C_TRANSPORTATION_STARTED_CAPTION = QStringLiteral("Početak vožnje");
+inline const QString STATUS_C_DELIVERY_CONFIRMED_CAPTION = QStringLiteral("Fizički prijem");
+
+// Search keys of the navigator and captions of the list's columns.
+inline const QString SEO_TYPE = QStringLiteral("Tip");
+inline const QString SEO_DIRECTION = QStringLiteral("Smer");
+inline const QString SEO_DOC_NUMBER = QStringLiteral("Broj");
+inline const QString SEO_INBOUND = QStringLiteral("Ulazni");
+inline const QString SEO_OUTBOUND = QStringLiteral("Izlazni");
+inline const QString SEO_THIRD_PARTY = QStringLiteral("Dodeljeni");
+inline const QString SEO_TRANSACTIONINVOICEID = QStringLiteral("Ident. transak. dok.");
+inline const QString SEO_DATE_FROM = QStringLiteral("Od datuma");
+inline const QString SEO_DATE_TO = QStringLiteral("Do datuma");
+inline const QString SEO_PARTNER = QStringLiteral("Partner");
+inline const QString SEO_DESPATCHCODE = QStringLiteral("Šifra obj. otpreme");
+inline const QString SEO_DELIVERYCODE = QStringLiteral("Šifra obj. odredišta");
+inline const QString SEO_STATUS = QStringLiteral("Status");
+
+// Faults in the arguments of a service call; meant for developers.
+inline const QString SEO_DIRECTION_NOT_RECOGNISED = QStringLiteral("Direction not recognised.");
+inline const QString SEO_DOCUMENT_TYPE_NOT_RECOGNISED =
+    QStringLiteral("Document type not recognised.");
+inline const QString SEO_UNKNOWN_RESOURCE_TYPE = QStringLiteral("Unknown resource type.");
+inline const QString SEO_UNKNOWN_ROLE_TYPE = QStringLiteral("Unknown role type.");
+
+// "%1" is the HTTP status code; the service's detail text follows directly.
+inline const QString HTTP_STATUS_CODE = QStringLiteral("HTTP Status Code %1 - ");
+// "%1" is the detail text of the service's problem details.
+inline const QString SEO_ERROR_OCCURRED_FMT = QStringLiteral("Došlo je do greške!\r\nDetalj: %1");
+
+// The roles as the fetch log names them: "changes on ... loaded".
+inline const QString SEO_INBOUND_DOCS = QStringLiteral("ulaznim dokumentima");
+inline const QString SEO_OUTBOUND_DOCS = QStringLiteral("izlaznim dokumentima");
+inline const QString SEO_THIRDPARTY_DOCS = QStringLiteral("dodeljenim dokumentima");
+inline const QString SEO_REQUESTS = QStringLiteral("izmenama pošiljki");
+
+// "%1" and "%2" are the start and end of the subscription.
+inline const QString SEO_SUCCESSFULL_SUBSCRIPTION_MSG_FMT = QStringLiteral(
+    "Uspešno ste se pretplatili na obaveštenja e-Otpremnice od %1 do %2.");
+// "%1" is one of the role texts above.
+inline const QString SEO_NO_NEW_EVENTS_MSG_FMT = QStringLiteral("Nisu pronađene promene na %1.");
+inline const QString SEO_EVENTS_LOADED_MSG_FMT = QStringLiteral("Promene na %1 učitane.");
+// "%1" is the document's SEO identifier.
+inline const QString SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT =
+    QStringLiteral("XML datoteka za transakciju %1 je uspešno preuzeta.");
+inline const QString SEO_GET_CHANGES_CALL_ERR =
+    QStringLiteral("Došlo je do greške tokom komunikacije.");
+inline const QString SEO_GET_CHAGES_START_TXT =
+    QStringLiteral("Status: Prevlačenje promena je počelo.");
+inline const QString SEO_GET_CHAGES_END_TXT =
+    QStringLiteral("Status: Prevlačenje promena je završeno.");
+
+// The small modal detail dialog.
+inline const QString SEO_MODALDETAIL_ACTUEL_STATISTIC_CAP =
+    QStringLiteral("Aktuelna statistika SEO dokumenata");
+inline const QString SEO_MODALDETAIL_EXTERNAL_LINKS_CAP =
+    QStringLiteral("Spoljašnje referentne veze");
+inline const QString SEO_MODALDETAIL_ERROR_STATISTIC_CAP = QStringLiteral("Statistika grešaka");
+
+// Local files.
+inline const QString FILES_DIR_TITLE = QStringLiteral("Direktorijum datoteka");
+inline const QString NO_XML_EVIDENCE_FOUND_MSG = QStringLiteral(
+    "XML evidencija nije pronađena u povezanom lokalnom direktorijumu. "
+    "Želite li je prvo preuzeti sa SEO-a?");
+// "%1" is the file name.
+inline const QString FILE_FOUND_FMT = QStringLiteral(
+    "%1 je vec´ u lokalnom direktorijumu. Da li želite da otvorite lokalnu datoteku?");
+inline const QString PHARSING_XML_ERR =
+    QStringLiteral("Došlo je do greške pri raščlanjivanju XML datoteke.");
+
+// Import of a received despatch advice.
+inline const QString SEO_DOC_IMPORT_CANCELED =
+    QStringLiteral("Korisnik je otkazao radnju uvoza dokumenta.");
+// "%1" is the new host document.
+inline const QString SEO_DOC_IMPORT_SUCCESS_FMT = QStringLiteral("Uspešno uvezen dokument: %1 .");
+inline const QString SEO_DOC_IMPORT_ERROR_FMT =
+    QStringLiteral("Error happened with message generated: ");
+// "%1" is the partner's name, "%2" its tax number.
+inline const QString SEO_DOC_IMPORT_ADD_PARTNER_PROMPT = QStringLiteral(
+    "Partner nije u bazi podataka.\r\n"
+    "Da li želite da dodate %1 sa PIB-om %2 u bazu podataka?");
+// "%1" is the differing detail, "%2" the stored value, "%3" the document's value. The two
+// lines are separated by a line feed followed by a carriage return.
+inline const QString SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT = QStringLiteral(
+    "Informacije o ''%1'' u dokumentu koji uvozite razlikuju se od onih koje ste sačuvali.\n\r"
+    "Da li želite da zamenite vrednost %2 iz vaše evidencije sa %3 koju daje dokument?");
+inline const QString SEO_DOC_IMPORT_PARTNER_DETAILS_UPDATED =
+    QStringLiteral("Detalji o partneru su uspešno ažurirani.");
+inline const QString PARTNER_NUMBER = QStringLiteral("Matični broj");
+inline const QString PARTNER_JBKJS = QStringLiteral("JBKJS");
+
+// Forms that run workers.
+inline const QString THREAD_SAFE_WAIT_MESSAGE =
+    QStringLiteral("Čeka se da se procesne niti prekinu.");
+inline const QString STATUS_LOG_LIST_COLUMN_DATE = QStringLiteral("Datum");
+inline const QString STATUS_LOG_LIST_COLUMN_MESSAGE = QStringLiteral("Statusna poruka");
+
+// Linking SEO documents and host documents.
+inline const QString SEO_DOC_ALLREADY_LINKED_WARNING = QStringLiteral(
+    "Nemoguće izvršiti povezivanje jer je izabrani dokument već u vezi.");
+// "%1" is the linked record's transaction identifier.
+inline const QString SEO_DOC_LINK_INFO_FMT =
+    QStringLiteral("SEO zapis sa kojim je povezan ima identifikator transakcije: %1.");
+inline const QString SEO_DOC_CHECK_EVIDENCE = QStringLiteral(
+    "Molimo proverite evidenciju i raskinite druge veze pre no što pokušate da ga povežete sa "
+    "ovom.");
+inline const QString SEO_DOK_LINKING_WRONG_TYPE_WARNING =
+    QStringLiteral("SEO zapisi mogu biti povezani samo sa dokumentima istog tipa i smera.");
+
+// Status requests.
+inline const QString DESPATCH_ADVICE_CANCELATION_COMMENT_CAP =
+    QStringLiteral("Komentar o otkazivanju");
+inline const QString DESPATCH_ADVICE_CANCELATION_COMMENT_PROMPT =
+    QStringLiteral("Molimo unesite komentar za otkazivanje:");
+inline const QString TRANSPORTATION_START = QStringLiteral("Početak vožnje");
+inline const QString REQUEST_SUCCESSFULLY_SENT = QStringLiteral(
+    "Zahtev je uspešno primljen od strane sistema. Čeka se obrada.\r\n"
+    "Pozovite SEO promene da biste dobili rezultat prihvatanja.");
+
+} // namespace seo::res

@@ -1,0 +1,25 @@
+// The entries the host resolves by name after loading the module.
+#include "moduleobjects.h"
+
+#include <host/isnapinfactory.h>
+
+#include <QtGlobal>
+
+extern "C" {
+
+Q_DECL_EXPORT void Initialize()
+{
+    seo::InitializeModule();
+}
+
+Q_DECL_EXPORT void Finalize()
+{
+    seo::FinalizeModule();
+}
+
+Q_DECL_EXPORT void GetSnapinFactory(std::shared_ptr<host::ISnapinFactory> *factory)
+{
+    *factory = seo::SnapinFactory();
+}
+
+}

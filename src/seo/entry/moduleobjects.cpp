@@ -1,0 +1,80 @@
+#include "moduleobjects.h"
+
+#include "seosnapinfactory.h"
+
+#include <seo/store/seodm.h>
+
+#include <host/error.h>
+#include <host/hosttexts.h>
+#include <host/iconsole.h>
+#include <host/iuserinteraction.h>
+
+namespace seo {
+
+namespace {
+
+struct ModuleObjects {
+    std::shared_ptr<host::ISnapinFactory> factory;
+    std::unique_ptr<TSEODM> dataModule;
+    std::shared_ptr<host::IConsole> console;
+    TSEOOptionsTabFrame *optionTab = nullptr;
+};
+
+ModuleObjects &Objects()
+{
+    static ModuleObjects objects;
+    return objects;
+}
+
+} // namespace
+
+void InitializeModule()
+{
+    ModuleObjects &objects = Objects();
+    objects.factory = std::make_shared<TSEOSnapinFactory>();
+    objects.dataModule = std::make_unique<TSEODM>();
+}
+
+void FinalizeModule()
+{
+    ModuleObjects &objects = Objects();
+    objects.dataModule.reset();
+    objects.factory.reset();
+    objects.console.reset();
+}
+
+std::shared_ptr<host::ISnapinFactory> SnapinFactory()
+{
+    return Objects().factory;
+}
+
+TSEODM *SEODM()
+{
+    return Objects().dataModule.get();
+}
+
+std::shared_ptr<host::IConsole> GlobalConsole()
+{
+    return Objects().console;
+}
+
+void SetGlobalConsole(std::shared_ptr<host::IConsole> console)
+{
+    Objects().console = std::move(console);
+}
+
+TSEOOptionsTabFrame *&OptionTab()
+{
+    return Objects().optionTab;
+}
+
+host::IUserInteraction &UserInteraction()
+{
+    const auto &console = Objects().console;
+    auto *ui = console ? console->Find<host::IUserInteraction>() : nullptr;
+    if (!ui)
+        throw host::Error(host::res::CMN_NO_MODULE.arg(QStringLiteral("Korisnički interfejs")));
+    return *ui;
+}
+
+} // namespace seo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace host {
+class IConsole;
+class ISnapinFactory;
+class IUserInteraction;
+} // namespace host
+
+// The module's own objects, one each while the module is loaded (between InitializeModule and
+// FinalizeModule): the snap-in factory, the data module, the console the host handed to the
+// factory last, and the options page shown in the host's options dialog.
+namespace seo {
+
+class TSEODM;
+class TSEOOptionsTabFrame;
+
+// Creates the factory, then the data module (which reads the local options).
+void InitializeModule();
+// Frees the data module first, then releases the factory and the console.
+void FinalizeModule();
+
+std::shared_ptr<host::ISnapinFactory> SnapinFactory();
+// The data module; nullptr while the module is not loaded.
+TSEODM *SEODM();
+std::shared_ptr<host::IConsole> GlobalConsole();
+void SetGlobalConsole(std::shared_ptr<host::IConsole> console);
+// The general options frame shown in the host's options dialog, or nullptr.
+TSEOOptionsTabFrame *&OptionTab();
+
+// The host's user interaction; raises host::Error when the host offers none.
+host::IUserInteraction &UserInteraction();
+
+} // namespace seo

@@ -1,0 +1,328 @@
+#include "seodm.h"
+
+#include "displaytext.h"
+#include "seosql.h"
+
+#include <seo/domain/resourcestrings.h>
+#include <seo/domain/seovocabulary.h>
+#include <seo/entry/moduleobjects.h>
+
+#include <host/dbinifile.h>
+#include <host/error.h>
+#include <host/hostfunctions.h>
+#include <host/hosttexts.h>
+#include <host/iconsole.h>
+#include <host/isecurityservice.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace seo {
+
+namespace {
+
+struct FolderSetting {
+    const char *key;
+    const char *subfolder;
+};
+
+// In the order of FilesSource.
+constexpr std::array<FolderSetting, 5> FolderSettings{{
+    {"GenXMLFilesDir", "Generated_XML_files"},
+    {"SignedXMLFilesDir", "Signed_XML_files"},
+    {"SignatureFilesDir", "Signature_files"},
+    {"PDFFilesDir", "PDF_files"},
+    {"EmbededFilesDir", "Embeded_files"},
+}};
+
+const QString KeySaveGenXML = QStringLiteral("SaveGenXML");
+const QString KeyCarrierStatus = QStringLiteral("CarrierStatus");
+const QString KeyApiKey = QStringLiteral("ApiKey");
+const QString KeySubscriptionKey = QStringLiteral("SubscriptionKey");
+
+// Keeps the hourglass on screen while it lives, where there is a screen.
+class WaitCursor {
+public:
+    WaitCursor()
+        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_shown;
+};
+
+} // namespace
+
+TSEODM::TSEODM(QObject *parent)
+    : TCustomDM(parent)
+    , SeoDocumentZQ(new SqlDataSet(this))
+    , seoeventZQ(new SqlDataSet(this))
+    , seoapplicationresponseZQ(new SqlDataSet(this))
+    , seobusinessmessageZQ(new SqlDataSet(this))
+{
+    DataModuleCreate();
+    SetValidator(std::make_unique<host::TValidator>(QList<host::TFieldValidation>(1)));
+    SetUpDocumentList();
+    SetUpEvents();
+    seoapplicationresponseZQ->SetSql(sql::SEO_APPLICATION_RESPONSES);
+    seoapplicationresponseZQ->SetUpdateTable(QStringLiteral("seoapplicationresponse"),
+                                             QStringLiteral("applicationresponseid"));
+    seoapplicationresponseZQ->OnNewRecord = [](SqlDataSet &dataSet) {
+        dataSet.SetValue(QStringLiteral("applicationresponsets"), QDateTime::currentDateTime());
+    };
+    seobusinessmessageZQ->SetSql(sql::SEO_BUSINESS_MESSAGES);
+    seobusinessmessageZQ->SetUpdateTable(QStringLiteral("seobusinessmessage"),
+                                         QStringLiteral("seobusinessmessageid"));
+    m_inboundWithoutDetails = false;
+    LoadOptions();
+    m_importPageVisible = false;
+}
+
+TSEODM::~TSEODM() = default;
+
+void TSEODM::SetUpDocumentList()
+{
+    SqlDataSet &list = *SeoDocumentZQ;
+    list.SetSql(sql::SEO_DOCUMENT_LIST);
+    list.SetUpdateTable(QStringLiteral("seodocument"), QStringLiteral("seodocumentid"));
+    const std::pair<const char *, QString> labels[] = {
+        {"number", QStringLiteral("Broj")},
+        {"status", QStringLiteral("Status")},
+        {"DocPartner", QStringLiteral("Primalac robe")},
+        {"deliveryaddress", QStringLiteral("Adresa odredišta")},
+        {"despatchaddress", QStringLiteral("Adresa otpreme")},
+        {"documentissuedate", QStringLiteral("Datum izdavanja dokumenta")},
+        {"estimateddeliverydatetime", QStringLiteral("Planirani datum zavr. otpreme")},
+        {"estimateddespatchdatetime", QStringLiteral("Planirani datum poč. otpreme")},
+        {"actualdespatchdatetime", QStringLiteral("Stvarni datum poč. otpreme")},
+    };
+    for (const auto &[field, label] : labels)
+        list.SetDisplayLabel(QLatin1String(field), label);
+    for (const char *field : {"type", "seodirection", "status", "statusdate", "userid"})
+        list.SetRequired(QLatin1String(field), true);
+
+    list.SetOnGetText(QStringLiteral("seodirection"),
+                      [](const SqlDataSet &dataSet, const QVariant &value) {
+                          return DirectionText(value,
+                                               dataSet.Value(QStringLiteral("type")).toString());
+                      });
+    list.SetOnGetText(QStringLiteral("status"), [](const SqlDataSet &, const QVariant &value) {
+        return SeoVocabulary::GetSeoDescription(value.toString());
+    });
+    list.SetOnSetText(QStringLiteral("status"), [](const SqlDataSet &, const QString &text) {
+        return QVariant(SeoVocabulary::GetSeoName(text));
+    });
+    list.SetOnGetText(QStringLiteral("statusdate"), [](const SqlDataSet &, const QVariant &value) {
+        return UtcToLocalText(value);
+    });
+    list.OnNewRecord = [this](SqlDataSet &dataSet) { SeoDocumentZQNewRecord(dataSet); };
+    list.AfterOpen = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
+    list.AfterPost = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
+}
+
+void TSEODM::SetUpEvents()
+{
+    SqlDataSet &events = *seoeventZQ;
+    events.SetSql(sql::SEO_EVENTS);
+    events.SetUpdateTable(QStringLiteral("seoevent"), QStringLiteral("seoeventid"));
+    events.SetDisplayLabel(QStringLiteral("type"), QStringLiteral("Tip događaja"));
+    events.SetDisplayLabel(QStringLiteral("date"), QStringLiteral("Datum i vreme"));
+    events.SetOnGetText(QStringLiteral("type"), [](const SqlDataSet &, const QVariant &value) {
+        return SeoVocabulary::GetSeoETDescription(value.toString());
+    });
+    events.SetOnGetText(QStringLiteral("date"), [](const SqlDataSet &, const QVariant &value) {
+        return UtcToLocalText(value);
+    });
+}
+
+void TSEODM::SetZConnection(const QSqlDatabase &connection)
+{
+    TCustomDM::SetZConnection(connection);
+    for (SqlDataSet *dataSet :
+         {SeoDocumentZQ, seoeventZQ, seoapplicationresponseZQ, seobusinessmessageZQ}) {
+        dataSet->SetConnection(connection);
+    }
+}
+
+QIcon TSEODM::Image(int index) const
+{
+    // The module's picture: a sheet with a folded corner and a green tick of delivery.
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    if (index == 0) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x33, 0x4d, 0x80));
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5},
+                                       {2.5, 14.5}}));
+        painter.setPen(QPen(QColor(0x2e, 0x8b, 0x3e), 2));
+        painter.drawPolyline(QPolygonF({{5, 9}, {7, 11.5}, {11, 6}}));
+    }
+    return QIcon(picture);
+}
+
+QString TSEODM::ActivityChangeSQLCondition(const QString &condition) const
+{
+    return host::ChangeSQLCondition(sql::SEO_DOCUMENT_CONDITION, condition);
+}
+
+bool TSEODM::GetUser(host::TUserDesc &user) const
+{
+    const auto console = GlobalConsole();
+    auto *security = console ? console->Find<host::ISecurityService>() : nullptr;
+    if (!security)
+        throw host::Error(host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_SECURITY_NAME));
+    return security->GetCurrentUser(user);
+}
+
+void TSEODM::SeoDocumentZQNewRecord(SqlDataSet &dataSet) const
+{
+    dataSet.SetValue(QStringLiteral("seodocumentts"), QDateTime::currentDateTime());
+    host::TUserDesc user;
+    if (GetUser(user)) {
+        dataSet.SetValue(QStringLiteral("userid"), user.Id);
+        dataSet.SetValue(QStringLiteral("UserName"), user.FirstName + QLatin1Char(' ')
+                                                         + user.LastName);
+    }
+}
+
+void TSEODM::SeoDocumentZQAfterOpen(SqlDataSet &dataSet)
+{
+    m_inboundWithoutDetails = TransactionsWithNoDetailsExist(dataSet);
+}
+
+bool TSEODM::TransactionsWithNoDetailsExist(SqlDataSet &dataSet) const
+{
+    const WaitCursor hourglass;
+    const int remembered = dataSet.RecNo();
+    dataSet.DisableControls();
+    const int partner = dataSet.FieldIndex(QStringLiteral("DocPartner"));
+    const int direction = dataSet.FieldIndex(QStringLiteral("seodirection"));
+    bool found = false;
+    for (int row = 0; row < dataSet.RecordCount() && !found; ++row) {
+        const QVariant value = dataSet.ValueAt(row, direction);
+        found = dataSet.ValueAt(row, partner).isNull() && !value.isNull() && value.toInt() == 1;
+    }
+    if (remembered >= 0)
+        dataSet.MoveTo(remembered);
+    dataSet.EnableControls();
+    return found;
+}
+
+void TSEODM::SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
+                             edn::TModel &model)
+{
+    switch (direction) {
+    case -1:
+        role = edn::roSupplier;
+        break;
+    case 0:
+        role = edn::roCarrier;
+        break;
+    case 1:
+        role = edn::roCustomer;
+        break;
+    default:
+        break;
+    }
+    if (type == QLatin1String("W"))
+        model = edn::moDespatchAdvices;
+    else if (type == QLatin1String("J"))
+        model = edn::moReceiptAdvices;
+}
+
+QString TSEODM::GetSeoDescription(const QString &code) const
+{
+    return SeoVocabulary::GetSeoDescription(code);
+}
+
+QString TSEODM::GetSeoName(const QString &caption) const
+{
+    return SeoVocabulary::GetSeoName(caption);
+}
+
+QString TSEODM::GetSeoETDescription(const QString &code) const
+{
+    return SeoVocabulary::GetSeoETDescription(code);
+}
+
+void TSEODM::FillSeoCaptions(QStringList &list) const
+{
+    SeoVocabulary::FillSeoCaptions(list);
+}
+
+QString TSEODM::LocalSettingsFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QDir(folder).filePath(program + QStringLiteral(".ini"));
+}
+
+void TSEODM::LoadOptions()
+{
+    QSettings local(LocalSettingsFile(), QSettings::IniFormat);
+    local.beginGroup(res::SEO_MOD_NAME);
+    m_saveGenXML = local.value(KeySaveGenXML, true).toBool();
+    m_carrierStatus = local.value(KeyCarrierStatus, false).toBool();
+    if (HasConnection()) {
+        const host::TDBIniFile store(Connection());
+        m_apiKey = store.ReadString(res::SEO_MOD_NAME, KeyApiKey, QString());
+        m_subscriptionKey = store.ReadString(res::SEO_MOD_NAME, KeySubscriptionKey, QString());
+    }
+}
+
+void TSEODM::SaveOptions()
+{
+    QSettings local(LocalSettingsFile(), QSettings::IniFormat);
+    local.beginGroup(res::SEO_MOD_NAME);
+    local.setValue(KeySaveGenXML, m_saveGenXML ? 1 : 0);
+    local.setValue(KeyCarrierStatus, m_carrierStatus ? 1 : 0);
+    local.sync();
+    host::TDBIniFile store(Connection());
+    store.WriteString(res::SEO_MOD_NAME, KeyApiKey, m_apiKey);
+}
+
+QString TSEODM::GetFilesDir(int source) const
+{
+    if (source < 0 || source >= int(FolderSettings.size()))
+        return {};
+    const FolderSetting &setting = FolderSettings[source];
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString defaultFolder = QDir::toNativeSeparators(
+        QDir(data).filePath(QStringLiteral("SEO/") + QLatin1String(setting.subfolder)));
+    QSettings local(LocalSettingsFile(), QSettings::IniFormat);
+    local.beginGroup(res::SEO_MOD_NAME);
+    return local.value(QLatin1String(setting.key), defaultFolder).toString();
+}
+
+void TSEODM::SetFilesDir(int source, const QString &folder)
+{
+    if (source < 0 || source >= int(FolderSettings.size()))
+        return;
+    QSettings local(LocalSettingsFile(), QSettings::IniFormat);
+    local.beginGroup(res::SEO_MOD_NAME);
+    local.setValue(QLatin1String(FolderSettings[source].key), folder);
+}
+
+} // namespace seo

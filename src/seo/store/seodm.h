@@ -1,0 +1,86 @@
+#pragma once
+
+#include "filessource.h"
+#include "importoptions.h"
+#include "sqldataset.h"
+
+#include <edispatchnote/enums.h>
+#include <host/customdm.h>
+#include <host/userdesc.h>
+
+#include <QIcon>
+#include <QStringList>
+
+namespace seo {
+
+// The module's one data module: owns the four datasets of the module's tables, their display
+// handlers and new-row defaults, the current-user look-up and the module's settings.
+class TSEODM : public host::TCustomDM {
+    Q_OBJECT
+
+public:
+    explicit TSEODM(QObject *parent = nullptr);
+    ~TSEODM() override;
+
+    void SetZConnection(const QSqlDatabase &connection) override;
+
+    SqlDataSet *const SeoDocumentZQ;
+    SqlDataSet *const seoeventZQ;
+    SqlDataSet *const seoapplicationresponseZQ;
+    SqlDataSet *const seobusinessmessageZQ;
+
+    // Pictures of 16 by 16; picture 0 is the module's image.
+    QIcon Image(int index) const;
+
+    // The condition query with a search condition put in.
+    QString ActivityChangeSQLCondition(const QString &condition) const;
+    // The logged-in user; raises host::Error when the host has no security service.
+    bool GetUser(host::TUserDesc &user) const;
+    // True when the dataset holds an inbound row without partner; the current row is kept.
+    bool TransactionsWithNoDetailsExist(SqlDataSet &dataSet) const;
+    // Set after each open and post of the document list.
+    bool InboundWithoutDetailsExist() const { return m_inboundWithoutDetails; }
+
+    static void SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
+                                edn::TModel &model);
+
+    QString GetSeoDescription(const QString &code) const;
+    QString GetSeoName(const QString &caption) const;
+    QString GetSeoETDescription(const QString &code) const;
+    void FillSeoCaptions(QStringList &list) const;
+
+    // Settings: switches and folders in the local settings file, keys in the database store.
+    void LoadOptions();
+    void SaveOptions();
+    QString GetFilesDir(int source) const;
+    void SetFilesDir(int source, const QString &folder);
+    // The local settings file: in the user's configuration folder, named after the program.
+    static QString LocalSettingsFile();
+
+    bool SaveGenXML() const { return m_saveGenXML; }
+    void SetSaveGenXML(bool on) { m_saveGenXML = on; }
+    bool CarrierStatus() const { return m_carrierStatus; }
+    void SetCarrierStatus(bool on) { m_carrierStatus = on; }
+    const QString &ApiKey() const { return m_apiKey; }
+    void SetApiKey(const QString &key) { m_apiKey = key; }
+    const QString &SubscriptionKey() const { return m_subscriptionKey; }
+    void SetSubscriptionKey(const QString &key) { m_subscriptionKey = key; }
+    ImportOptions &Import() { return m_import; }
+    bool ImportPageVisible() const { return m_importPageVisible; }
+
+private:
+    void SetUpDocumentList();
+    void SetUpEvents();
+    void SeoDocumentZQNewRecord(SqlDataSet &dataSet) const;
+    void SeoDocumentZQAfterOpen(SqlDataSet &dataSet);
+
+    bool m_inboundWithoutDetails = false;
+    bool m_importPageVisible = false;
+    bool m_saveGenXML = true;
+    bool m_carrierStatus = false;
+    QString m_apiKey;
+    QString m_subscriptionKey;
+    ImportOptions m_import;
+};
+
+} // namespace seo

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "datafield.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace seo {
+
+// A live dataset on one SELECT statement: rows held after opening, a current row, browse, edit
+// and insert states; a post writes only the changed columns of one table, by key, with bound
+// values. Display and typing go through the fields' text handlers.
+class SqlDataSet : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Hook = std::function<void(SqlDataSet &)>;
+
+    explicit SqlDataSet(QObject *parent = nullptr);
+
+    void SetConnection(const QSqlDatabase &connection) { m_connection = connection; }
+    QSqlDatabase Connection() const { return m_connection; }
+    void SetSql(const QString &sql);
+    const QString &Sql() const { return m_sql; }
+    // The table posts write to and its key column; without one the dataset is read-only.
+    void SetUpdateTable(const QString &table, const QString &keyField);
+
+    // Field settings made before or after opening; they survive reopening.
+    void SetDisplayLabel(const QString &field, const QString &label);
+    void SetRequired(const QString &field, bool required);
+    void SetOnGetText(const QString &field, DataField::GetText handler);
+    void SetOnSetText(const QString &field, DataField::SetText handler);
+
+    Hook AfterOpen;
+    Hook AfterPost;
+    // Runs when a row is inserted, to fill its defaults; an exception aborts the insertion.
+    Hook OnNewRecord;
+
+    void Open();
+    void Close();
+    bool IsOpen() const { return m_state != State::Inactive; }
+    State DataSetState() const { return m_state; }
+
+    const QList<DataField> &Fields() const { return m_fields; }
+    int FieldIndex(const QString &name) const;
+    const DataField *FindField(const QString &name) const;
+
+    int RecordCount() const { return int(m_rows.size()); }
+    bool IsEmpty() const { return m_rows.empty(); }
+    // The current row, -1 when there is none.
+    int RecNo() const { return m_current; }
+    void MoveTo(int row);
+    void First() { MoveTo(0); }
+    void Next() { MoveTo(m_current + 1); }
+    bool Bof() const { return m_current <= 0; }
+    bool Eof() const { return m_current < 0 || m_current >= RecordCount() - 1; }
+    // Moves to the first row whose field equals value (a null value matches null); false and
+    // no move when none does.
+    bool Locate(const QString &field, const QVariant &value);
+
+    // The current row's value (the edit buffer while editing or inserting).
+    QVariant Value(const QString &field) const;
+    QVariant ValueAt(int row, int fieldIndex) const;
+    void SetValue(const QString &field, const QVariant &value);
+    // The value as shown to the user, through the field's get-text handler.
+    QString Text(const QString &field) const;
+    QString TextAt(int row, int fieldIndex) const;
+    // Stores a typed text through the field's set-text handler.
+    void SetText(const QString &field, const QString &text);
+
+    void Edit();
+    void Append();
+    void Post();
+    void Cancel();
+
+    // While disabled, moving through rows is not announced (controls stay still).
+    void DisableControls() { ++m_disabledControls; }
+    void EnableControls();
+    bool ControlsDisabled() const { return m_disabledControls > 0; }
+
+Q_SIGNALS:
+    void Opened();
+    void Closed();
+    void CurrentChanged(int row);
+    void RowChanged(int row);
+    void RowInserted(int row);
+    void RowRemoved(int row);
+
+private:
+    DataField &FieldOrThrow(const QString &name);
+    QList<QVariant> &Buffer();
+    void CheckRequired() const;
+    void WriteInsert();
+    void WriteUpdate();
+
+    QSqlDatabase m_connection;
+    QString m_sql;
+    QString m_updateTable;
+    QString m_keyField;
+    QList<DataField> m_fields;
+    std::vector<QList<QVariant>> m_rows;
+    QList<QVariant> m_buffer;
+    QList<bool> m_changed;
+    int m_current = -1;
+    State m_state = State::Inactive;
+    int m_disabledControls = 0;
+};
+
+} // namespace seo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+
+namespace seo {
+
+class SqlDataSet;
+
+// Shows chosen fields of a dataset in a grid, through the fields' display texts; follows the
+// dataset as it opens, closes and posts.
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    struct Column {
+        QString Field;   // empty for a column the view draws itself
+        QString Caption; // empty: the field's display label
+    };
+
+    DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    void MapFields();
+
+    SqlDataSet &m_dataSet;
+    QList<Column> m_columns;
+    QList<int> m_fieldIndexes;
+};
+
+} // namespace seo

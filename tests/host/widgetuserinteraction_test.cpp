@@ -1,0 +1,157 @@
+#include <host/widgetuserinteraction.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using host::IUserInteraction;
+using host::WidgetUserInteraction;
+
+namespace {
+
+// Runs answer on the dialog that the next call opens, once it is shown.
+void WhenDialogOpens(std::function<void(QWidget *)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+QStringList ButtonTexts(const QMessageBox &box)
+{
+    QStringList texts;
+    for (QAbstractButton *button : box.buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+QAbstractButton *ButtonWithText(const QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The message box offers exactly the buttons asked for, in Serbian, answers the one pressed,
+// and answers the one that changes nothing on Escape.
+TEST(WidgetUserInteractionTest, MessageOffersTheButtonsAskedForAndAnswersThePressedOne)
+{
+    using B = IUserInteraction;
+    struct Case {
+        const char *name;
+        IUserInteraction::Buttons buttons;
+        QStringList texts; // sorted
+        QString pressed;   // empty: Escape
+        IUserInteraction::Button expected;
+    };
+    const Case cases[] = {
+        {"Ok", B::Ok, {QStringLiteral("U redu")}, QStringLiteral("U redu"), B::Ok},
+        {"Ok on Escape", B::Ok, {QStringLiteral("U redu")}, {}, B::Ok},
+        {"Yes", B::Yes | B::No, {QStringLiteral("Da"), QStringLiteral("Ne")},
+         QStringLiteral("Da"), B::Yes},
+        {"No", B::Yes | B::No, {QStringLiteral("Da"), QStringLiteral("Ne")},
+         QStringLiteral("Ne"), B::No},
+        {"Yes/No on Escape", B::Yes | B::No, {QStringLiteral("Da"), QStringLiteral("Ne")}, {},
+         B::No},
+        {"Cancel", B::Ok | B::Cancel, {QStringLiteral("Otkaži"), QStringLiteral("U redu")},
+         QStringLiteral("Otkaži"), B::Cancel},
+        {"Yes/No/Cancel on Escape", B::Yes | B::No | B::Cancel,
+         {QStringLiteral("Da"), QStringLiteral("Ne"), QStringLiteral("Otkaži")}, {}, B::Cancel},
+    };
+    WidgetUserInteraction ui;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        QString title;
+        WhenDialogOpens([&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_NE(box, nullptr);
+            shown = ButtonTexts(*box);
+            title = box->windowTitle();
+            if (c.pressed.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                ButtonWithText(*box, c.pressed)->click();
+        });
+
+        const IUserInteraction::Button answer =
+            ui.Message(IUserInteraction::Kind::Confirmation, QStringLiteral("Nastaviti?"),
+                       c.buttons);
+
+        EXPECT_EQ(shown, c.texts);
+        EXPECT_EQ(title, QStringLiteral("Potvrda"));
+        EXPECT_EQ(answer, c.expected);
+    }
+}
+
+TEST(WidgetUserInteractionTest, PickDateChangesTheDateAndKeepsTheTime)
+{
+    WidgetUserInteraction ui;
+    QDateTime value(QDate(2024, 3, 1), QTime(14, 30));
+    WhenDialogOpens([](QWidget *dialog) {
+        dialog->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2024, 3, 5));
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_TRUE(ui.PickDate(value));
+    EXPECT_EQ(value, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+
+    WhenDialogOpens([](QWidget *dialog) {
+        dialog->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2025, 1, 1));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui.PickDate(value));
+    EXPECT_EQ(value, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+}
+
+// Links come from other companies' documents: files, web pages and mail open, other schemes
+// do not; a plain path becomes a file URL.
+TEST(WidgetUserInteractionTest, UrlToOpen)
+{
+    struct Case {
+        const char *name;
+        QString input;
+        QUrl expected;
+    };
+    const Case cases[] = {
+        {"absolute path with blanks and non-ASCII letters",
+         QStringLiteral("/tmp/SEO dokumenti/otpremnica čđž.pdf"),
+         QUrl::fromLocalFile(QStringLiteral("/tmp/SEO dokumenti/otpremnica čđž.pdf"))},
+        {"relative path", QStringLiteral("prilog.pdf"),
+         QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("prilog.pdf")))},
+        {"file URL", QStringLiteral("file:///tmp/a%20b.xml"),
+         QUrl(QStringLiteral("file:///tmp/a%20b.xml"))},
+        {"web page", QStringLiteral(" https://example.com/doc?id=1 "),
+         QUrl(QStringLiteral("https://example.com/doc?id=1"))},
+        {"mail", QStringLiteral("mailto:otprema@example.com"),
+         QUrl(QStringLiteral("mailto:otprema@example.com"))},
+        {"script", QStringLiteral("javascript:alert(1)"), QUrl()},
+        {"protocol handler", QStringLiteral("ms-msdt:/id PCWDiagnostic"), QUrl()},
+        {"empty", QStringLiteral("  "), QUrl()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WidgetUserInteraction::UrlToOpen(c.input), c.expected);
+    }
+}
+
+TEST(WidgetUserInteractionTest, RefusedLinksAreNotOpened)
+{
+    WidgetUserInteraction ui;
+    EXPECT_FALSE(ui.OpenWithAssociatedProgram(QStringLiteral("javascript:alert(1)")));
+}
+
+} // namespace

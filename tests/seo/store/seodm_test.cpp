@@ -1,0 +1,286 @@
+#include "seodmfixture.h"
+
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/seodm.h>
+
+#include <host/error.h>
+#include <host/hosttexts.h>
+
+#include <QSqlQuery>
+
+namespace {
+
+using seo::SEODM;
+using seo::SqlDataSet;
+
+class SeoDmTest : public SeoDmFixture {
+protected:
+    SqlDataSet &List() { return *SEODM()->SeoDocumentZQ; }
+
+    // A host document with its partner, partner address, warehouse and shipment.
+    void AddHostDocument(int id, const char *number, const char *partner, const char *street,
+                         const char *city, const char *zip)
+    {
+        s_db->Exec(QStringLiteral("INSERT INTO partner (partnerid, `name`, code, "
+                                  "debtorcompanynumber) VALUES (%1, '%2', '10%1', '55%1')")
+                       .arg(id)
+                       .arg(QString::fromUtf8(partner)));
+        s_db->Exec(QStringLiteral("INSERT INTO partneraddress (partneraddressid, partnerid, "
+                                  "address, city, zip) VALUES (%1, %1, '%2', '%3', '%4')")
+                       .arg(id)
+                       .arg(QString::fromUtf8(street), QString::fromUtf8(city),
+                            QString::fromUtf8(zip)));
+        s_db->Exec(QStringLiteral("INSERT INTO warehouse (warehouseid, code, `name`, address, "
+                                  "city, zip) VALUES (%1, 'M%1', 'Magacin %1', '%2', '%3', '%4')")
+                       .arg(id)
+                       .arg(QString::fromUtf8(street), QString::fromUtf8(city),
+                            QString::fromUtf8(zip)));
+        s_db->Exec(QStringLiteral("INSERT INTO document (documentid, `number`, documenttype, "
+                                  "direction, partnerid, warehouseid, partneraddressid, "
+                                  "documentissuedate) VALUES (%1, '%2', 'W', -1, %1, %1, %1, "
+                                  "'2026-11-20')")
+                       .arg(id)
+                       .arg(QString::fromLatin1(number)));
+        s_db->Exec(QStringLiteral("INSERT INTO documentshipment (documentid, "
+                                  "estimateddeliveryend, estimateddespatch, actualdespatch) "
+                                  "VALUES (%1, '2026-11-22 16:00:00', '2026-11-21 08:00:00', "
+                                  "'2026-11-21 08:30:00')")
+                       .arg(id));
+    }
+
+    void AddSeoDocument(int id, const char *documentId, int direction, const char *type = "W")
+    {
+        s_db->Exec(QStringLiteral(
+                       "INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
+                       "`number`, documentid, status, statusdate, userid, "
+                       "deliveryaddressobjectcode, despatchaddressobjectcode) VALUES (%1, "
+                       "'00000000-0000-0000-0000-%2', '%3', %4, 'SEO-%1', %5, 'Received', "
+                       "'2026-12-01 09:15:00', 1, 'DEL-%1', 'DES-%1')")
+                       .arg(id)
+                       .arg(id, 12, 10, QLatin1Char('0'))
+                       .arg(QLatin1String(type))
+                       .arg(direction)
+                       .arg(QLatin1String(documentId)));
+    }
+
+    // Opens the list and moves to the row of seodocumentid id.
+    void OpenAt(int id)
+    {
+        List().Open();
+        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), id));
+    }
+};
+
+TEST_F(SeoDmTest, ListShowsOwnNumberAndObjectCodesUnlessLinked)
+{
+    Connect();
+    AddHostDocument(7, "OT-2026-7", "Mlekara Subotica d.o.o.", "Industrijska 3", "Subotica",
+                    "24000");
+    AddSeoDocument(1, "NULL", 1);
+    AddSeoDocument(2, "0", 1);
+    AddSeoDocument(3, "7", -1);
+
+    struct Case {
+        int id;
+        const char *number;
+        const char *partner; // nullptr: no partner (null)
+        const char *delivery;
+        const char *despatch;
+    };
+    const Case cases[] = {
+        {1, "SEO-1", nullptr, "DEL-1", "DES-1"},
+        {2, "SEO-2", nullptr, "DEL-2", "DES-2"},
+        {3, "OT-2026-7", "Mlekara Subotica d.o.o.",
+         "Industrijska 3, Subotica, 24000", "Industrijska 3, Subotica, 24000"},
+    };
+    List().Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), c.id));
+        EXPECT_EQ(List().Value(QStringLiteral("DocumentNumber")).toString(),
+                  QLatin1String(c.number));
+        const QVariant partner = List().Value(QStringLiteral("DocPartner"));
+        EXPECT_EQ(partner.isNull(), c.partner == nullptr);
+        EXPECT_EQ(partner.toString(), QString::fromUtf8(c.partner));
+        EXPECT_EQ(List().Value(QStringLiteral("deliveryaddress")).toString(),
+                  QLatin1String(c.delivery));
+        EXPECT_EQ(List().Value(QStringLiteral("despatchaddress")).toString(),
+                  QLatin1String(c.despatch));
+        EXPECT_EQ(List().Text(QStringLiteral("UserName")), QStringLiteral("Ana Jovanović"));
+    }
+    ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 3));
+    EXPECT_EQ(List().Text(QStringLiteral("documentissuedate")), QStringLiteral("2026-11-20"));
+    EXPECT_EQ(List().Text(QStringLiteral("customerCode")), QStringLiteral("107"));
+    EXPECT_EQ(List().Text(QStringLiteral("estimateddespatchdatetime")),
+              QStringLiteral("2026-11-21 08:00:00"));
+}
+
+TEST_F(SeoDmTest, LinkedAddressLeavesOutPartsAfterABlankStreet)
+{
+    Connect();
+    struct Case {
+        int id;
+        const char *street;
+        const char *city;
+        const char *zip;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {11, "Bulevar oslobođenja 12", "Novi Sad", "21000", "Bulevar oslobođenja 12, Novi Sad, 21000"},
+        {12, "Bulevar oslobođenja 12", "", "21000", "Bulevar oslobođenja 12, 21000"},
+        {13, " ", "Novi Sad", "21000", ", 21000"},
+        {14, "", "", "", ""},
+        {15, "Bulevar oslobođenja 12", "Novi Sad", " ", "Bulevar oslobođenja 12, Novi Sad"},
+    };
+    for (const Case &c : cases) {
+        AddHostDocument(c.id, "D", "Partner", c.street, c.city, c.zip);
+        AddSeoDocument(c.id, QByteArray::number(c.id).constData(), 1);
+    }
+    List().Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), c.id));
+        EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), QString::fromUtf8(c.expected));
+        EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(SeoDmTest, ListShowsDirectionStatusAndLocalStatusDate)
+{
+    Connect();
+    AddSeoDocument(1, "NULL", -1, "J");
+    OpenAt(1);
+    EXPECT_EQ(List().Text(QStringLiteral("seodirection")), QStringLiteral("Ulazni"));
+    EXPECT_EQ(List().Text(QStringLiteral("status")), QStringLiteral("Primljeno"));
+    EXPECT_EQ(List().Text(QStringLiteral("statusdate")), QStringLiteral("01.12.2026 10:15:00"));
+}
+
+TEST_F(SeoDmTest, NewRowTakesTimeAndLoggedInUser)
+{
+    Connect();
+    List().Open();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    List().Append();
+    EXPECT_GE(List().Value(QStringLiteral("seodocumentts")).toDateTime(), before);
+    EXPECT_EQ(List().Value(QStringLiteral("userid")).toLongLong(), 1);
+    EXPECT_EQ(List().Text(QStringLiteral("UserName")), QStringLiteral("Ana Jovanović"));
+
+    List().SetValue(QStringLiteral("type"), QStringLiteral("W"));
+    List().SetValue(QStringLiteral("seodirection"), -1);
+    List().SetText(QStringLiteral("status"), QStringLiteral("Na čekanju"));
+    List().SetValue(QStringLiteral("statusdate"), QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+    List().Post();
+
+    QSqlQuery stored(s_db->Connection());
+    stored.exec(QStringLiteral("SELECT seodocumentid, status, userid FROM seodocument"));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(1).toString(), QStringLiteral("Pending"));
+    EXPECT_EQ(stored.value(2).toLongLong(), 1);
+    EXPECT_EQ(List().Value(QStringLiteral("seodocumentid")).toLongLong(),
+              stored.value(0).toLongLong());
+}
+
+TEST_F(SeoDmTest, NewRowWithoutUserCannotBePosted)
+{
+    seo::SetGlobalConsole(MakeConsole());
+    SEODM()->SetZConnection(m_security->Connection());
+    m_security->Prepare();
+    List().Open();
+    List().Append();
+    EXPECT_TRUE(List().Value(QStringLiteral("userid")).isNull());
+    List().SetValue(QStringLiteral("type"), QStringLiteral("W"));
+    List().SetValue(QStringLiteral("seodirection"), 1);
+    List().SetValue(QStringLiteral("status"), QStringLiteral("Sent"));
+    List().SetValue(QStringLiteral("statusdate"), QDateTime::currentDateTimeUtc());
+    EXPECT_THROW(List().Post(), host::Error);
+}
+
+TEST_F(SeoDmTest, NewRowWithoutSecurityServiceIsAborted)
+{
+    seo::SetGlobalConsole(MakeConsole(false));
+    SEODM()->SetZConnection(m_security->Connection());
+    m_security->Prepare();
+    List().Open();
+    try {
+        List().Append();
+        FAIL() << "the insertion went on";
+    } catch (const host::Error &error) {
+        EXPECT_EQ(error.Text(), host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_SECURITY_NAME));
+    }
+    EXPECT_EQ(List().RecordCount(), 0);
+    EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Browse);
+}
+
+TEST_F(SeoDmTest, StatusTypedAsUnknownCaptionEmptiesRequiredStatus)
+{
+    Connect();
+    AddSeoDocument(1, "NULL", 1);
+    OpenAt(1);
+    List().Edit();
+    List().SetText(QStringLiteral("status"), QStringLiteral("Fizički prijem"));
+    EXPECT_EQ(List().Value(QStringLiteral("status")).toString(),
+              QStringLiteral("Delivery confirmed"));
+    List().SetText(QStringLiteral("status"), QStringLiteral("Stiglo"));
+    EXPECT_THROW(List().Post(), host::Error);
+}
+
+TEST_F(SeoDmTest, PostWritesOnlyChangedColumns)
+{
+    Connect();
+    AddSeoDocument(1, "NULL", 1);
+    OpenAt(1);
+    // Another workstation changes the number meanwhile; our post of the status keeps it.
+    s_db->Exec(QStringLiteral("UPDATE seodocument SET `number` = 'CHANGED' WHERE seodocumentid = 1"));
+    List().Edit();
+    List().SetValue(QStringLiteral("status"), QStringLiteral("Accepted"));
+    List().Post();
+    QSqlQuery stored(s_db->Connection());
+    stored.exec(QStringLiteral("SELECT `number`, status FROM seodocument WHERE seodocumentid = 1"));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toString(), QStringLiteral("CHANGED"));
+    EXPECT_EQ(stored.value(1).toString(), QStringLiteral("Accepted"));
+}
+
+TEST_F(SeoDmTest, FlagsInboundDocumentsWithoutDetailsAfterOpenAndPost)
+{
+    Connect();
+    AddHostDocument(7, "OT-7", "Partner", "Ulica 1", "Beograd", "11000");
+    AddSeoDocument(1, "7", 1);
+    AddSeoDocument(2, "NULL", -1);
+    AddSeoDocument(3, "NULL", 1);
+    OpenAt(2);
+    EXPECT_TRUE(SEODM()->InboundWithoutDetailsExist());
+    EXPECT_EQ(List().Value(QStringLiteral("seodocumentid")).toInt(), 2) << "current row kept";
+
+    ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 3));
+    List().Edit();
+    List().SetValue(QStringLiteral("seodirection"), 0);
+    List().Post();
+    EXPECT_FALSE(SEODM()->InboundWithoutDetailsExist());
+}
+
+TEST_F(SeoDmTest, RoleAndModelFollowDirectionAndType)
+{
+    struct Case {
+        int direction;
+        const char *type;
+        edn::TRole role;
+        edn::TModel model;
+    };
+    const Case cases[] = {
+        {-1, "W", edn::roSupplier, edn::moDespatchAdvices},
+        {0, "J", edn::roCarrier, edn::moReceiptAdvices},
+        {1, "W", edn::roCustomer, edn::moDespatchAdvices},
+        {5, "X", edn::roRequest, edn::moApplicationResponses},  // both left as they were
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.direction);
+        edn::TRole role = edn::roRequest;
+        edn::TModel model = edn::moApplicationResponses;
+        seo::TSEODM::SetRoleAndModel(c.direction, QLatin1String(c.type), role, model);
+        EXPECT_EQ(role, c.role);
+        EXPECT_EQ(model, c.model);
+    }
+}
+
+} // namespace

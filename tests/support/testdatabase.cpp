@@ -1,0 +1,101 @@
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+void RunClient(const QString &database, const QString &sqlOrFile, bool isFile)
+{
+    QStringList arguments{QStringLiteral("--no-defaults"),
+                          QStringLiteral("--socket=") + TestDatabase::Socket(),
+                          QStringLiteral("-uroot"),
+                          QStringLiteral("--default-character-set=utf8mb4")};
+    if (!database.isEmpty())
+        arguments << database;
+    QProcess client;
+    if (isFile)
+        client.setStandardInputFile(sqlOrFile);
+    else
+        arguments << QStringLiteral("-e") << sqlOrFile;
+    client.start(QStringLiteral("mariadb"), arguments);
+    if (!client.waitForFinished(120000) || client.exitCode() != 0) {
+        throw std::runtime_error(("mariadb client failed on " + sqlOrFile + ": "
+                                  + QString::fromUtf8(client.readAllStandardError()))
+                                     .toStdString());
+    }
+}
+
+} // namespace
+
+QString TestDatabase::Socket()
+{
+    const QString socket = qEnvironmentVariable("SEO_TEST_MARIADB_SOCKET");
+    if (socket.isEmpty()) {
+        throw std::runtime_error("SEO_TEST_MARIADB_SOCKET is not set: run the tests with "
+                                 "./run test, which starts the database server");
+    }
+    return socket;
+}
+
+TestDatabase::TestDatabase(bool withDemoData)
+    : m_name(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16))
+    , m_connectionName(m_name)
+{
+    RunClient({}, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(m_name), false);
+    const QString dir = QStringLiteral(SEO_DB_DIR);
+    RunClient(m_name, dir + QStringLiteral("/host.sql"), true);
+    RunClient(m_name, dir + QStringLiteral("/module.sql"), true);
+    if (withDemoData)
+        RunClient(m_name, dir + QStringLiteral("/demo.sql"), true);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connectionName);
+    db.setDatabaseName(m_name);
+    db.setUserName(QStringLiteral("root"));
+    db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + Socket());
+    if (!db.open())
+        throw std::runtime_error(db.lastError().text().toStdString());
+}
+
+TestDatabase::~TestDatabase()
+{
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    try {
+        RunClient({}, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_name), false);
+    } catch (const std::exception &) {
+        // the server goes away with the test run anyway
+    }
+}
+
+QSqlDatabase TestDatabase::Connection() const
+{
+    return QSqlDatabase::database(m_connectionName);
+}
+
+void TestDatabase::Exec(const QString &sql) const
+{
+    QSqlQuery query(Connection());
+    if (!query.exec(sql))
+        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+}
+
+void TestDatabase::Clear() const
+{
+    QSqlQuery tables(Connection());
+    tables.exec(QStringLiteral("SHOW TABLES"));
+    QStringList names;
+    while (tables.next())
+        names << tables.value(0).toString();
+    Exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0"));
+    for (const QString &name : names)
+        Exec(QStringLiteral("TRUNCATE TABLE `%1`").arg(name));
+    Exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
+}

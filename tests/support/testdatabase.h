@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A database of its own for one test program, on the private server that ./run test started:
+// created with the project's schema scripts, dropped again when the object goes.
+class TestDatabase {
+public:
+    // withDemoData also loads db/demo.sql.
+    explicit TestDatabase(bool withDemoData = false);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    // The connection on the calling thread, opened.
+    QSqlDatabase Connection() const;
+    QString Name() const { return m_name; }
+    static QString Socket();
+
+    // Runs one statement and fails the test when it fails.
+    void Exec(const QString &sql) const;
+    // Empties every table of the schema.
+    void Clear() const;
+
+private:
+    QString m_name;
+    QString m_connectionName;
+};
