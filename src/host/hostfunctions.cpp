@@ -103,7 +103,8 @@ bool GetDate(IUserInteraction &ui, QDateTime &value)
 
 QString FilePathToUri(const QString &path)
 {
-    return QUrl::fromLocalFile(path).toString();
+    // Blanks and other characters a URI may not hold are percent-encoded.
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
 QString UriToFilePath(const QString &uri)

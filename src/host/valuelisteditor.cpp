@@ -74,9 +74,10 @@ public:
             combo->addItems(row.PickList);
             combo->setMaxVisibleItems(m_owner->m_dropDownRows);
             // A value picked from the list is stored at once, as the user expects.
-            connect(combo, &QComboBox::activated, this, [this, combo] {
-                emit const_cast<Delegate *>(this)->commitData(combo);
-                emit const_cast<Delegate *>(this)->closeEditor(combo);
+            auto *self = const_cast<Delegate *>(this);
+            connect(combo, &QComboBox::activated, self, [self, combo] {
+                emit self->commitData(combo);
+                emit self->closeEditor(combo);
             });
             editor = combo;
         } else {
@@ -159,7 +160,9 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model,
                      const QStyleOptionViewItem &option, const QModelIndex &index) override
     {
+        // The button is drawn on the current row only, so only there does a click press it.
         if (event->type() == QEvent::MouseButtonRelease && index.column() == ValueColumn
+            && m_owner->m_pressedOnCurrentRow
             && m_owner->RowAt(index.row()).Style != EditStyle::Simple) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton
@@ -336,6 +339,7 @@ void TValueListEditor::keyPressEvent(QKeyEvent *event)
         }
         if (IsBlockedTyping(row, event))
             return;
+        // Delete empties a value, also one that typing cannot change.
         if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
             m_model->item(row, ValueColumn)->setText(QString());
             return;
@@ -344,10 +348,14 @@ void TValueListEditor::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-void TValueListEditor::keyboardSearch(const QString &)
+void TValueListEditor::mousePressEvent(QMouseEvent *event)
 {
-    // Typed letters edit values; they never jump to another row.
+    const int row = indexAt(event->position().toPoint()).row();
+    m_pressedOnCurrentRow = row >= 0 && row == currentIndex().row();
+    QTableView::mousePressEvent(event);
 }
+
+void TValueListEditor::keyboardSearch(const QString &) {}
 
 void TValueListEditor::focusInEvent(QFocusEvent *event)
 {
@@ -357,7 +365,8 @@ void TValueListEditor::focusInEvent(QFocusEvent *event)
     int row = currentIndex().row();
     if (row < 0)
         row = event->reason() == Qt::BacktabFocusReason ? m_model->rowCount() - 1 : 0;
-    if (!selectionModel()->isRowSelected(row, QModelIndex()) || currentIndex().column() != 1)
+    if (!selectionModel()->isRowSelected(row, QModelIndex())
+        || currentIndex().column() != ValueColumn)
         setCurrentIndex(ValueIndex(row));
 }
 
@@ -378,6 +387,16 @@ bool TValueListEditor::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool TValueListEditor::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool editing = QTableView::edit(index, trigger, event);
+    // Installed after the delegate's filter, so that this one sees the editor's keys first:
+    // a key handled through KeyDown (Enter running a search) never reaches the delegate.
+    if (m_editor)
+        m_editor->installEventFilter(this);
+    return editing;
 }
 
 QModelIndex TValueListEditor::moveCursor(CursorAction cursorAction,
@@ -479,7 +498,6 @@ void TValueListEditor::DropDownRow(int row)
 void TValueListEditor::RegisterEditor(QWidget *editor)
 {
     m_editor = editor;
-    editor->installEventFilter(this);
 }
 
 void TValueListEditor::RevertEdit()

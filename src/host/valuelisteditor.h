@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class QKeyEvent;
+class QMouseEvent;
 class QStandardItemModel;
 
 namespace host {
@@ -20,6 +21,10 @@ public:
 
     explicit TValueListEditor(QWidget *parent = nullptr);
     ~TValueListEditor() override;
+
+    using QTableView::edit;
+    // Typed letters edit values; they never jump to another row.
+    void keyboardSearch(const QString &search) override;
 
     // Adds a row for key, captioned with the key itself until SetCaption; raises host::Error
     // when the key is already there.
@@ -66,9 +71,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void keyboardSearch(const QString &search) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -100,6 +106,7 @@ private:
     QList<Row> m_rows;
     QPointer<QWidget> m_editor;
     int m_dropDownRows = 8;
+    bool m_pressedOnCurrentRow = false;
 };
 
 } // namespace host

@@ -61,6 +61,13 @@ protected:
         return focus ? focus : m_form.SearchVLE();
     }
 
+    // Types text as a user does: each key goes to whatever has the focus by then.
+    void Type(const QString &text) const
+    {
+        for (const QChar ch : text)
+            QTest::keyClicks(Focused(), QString(ch));
+    }
+
     RecordingNavigator m_form;
 };
 
@@ -95,7 +102,7 @@ TEST_F(CustomNavigatorFormTest, EnterRunsTheSearch)
         m_form.m_numbersSearched.clear();
         m_form.SearchVLE()->SetValue(QStringLiteral("number"), QStringLiteral("5"));
         m_form.SearchVLE()->SetCurrentKey(c.key);
-        QTest::keyClicks(m_form.SearchVLE(), c.typed);
+        Type(c.typed);
 
         QTest::keyClick(Focused(), c.enter);
         QApplication::processEvents();
@@ -108,7 +115,7 @@ TEST_F(CustomNavigatorFormTest, EnterRunsTheSearch)
 TEST_F(CustomNavigatorFormTest, OtherKeysDoNotSearch)
 {
     m_form.SearchVLE()->SetCurrentKey(QStringLiteral("number"));
-    QTest::keyClicks(m_form.SearchVLE(), QStringLiteral("7"));
+    Type(QStringLiteral("7"));
     QTest::keyClick(Focused(), Qt::Key_Escape);
     QTest::keyClick(m_form.SearchVLE(), Qt::Key_Down);
     EXPECT_TRUE(m_form.m_numbersSearched.isEmpty());

@@ -61,6 +61,13 @@ protected:
         return focus ? focus : m_vle;
     }
 
+    // Types text as a user does: each key goes to whatever has the focus by then.
+    void Type(const QString &text) const
+    {
+        for (const QChar ch : text)
+            QTest::keyClicks(Focused(), QString(ch));
+    }
+
     QComboBox *OpenCombo() const { return m_vle->findChild<QComboBox *>(); }
 
     QWidget m_window;
@@ -89,7 +96,7 @@ TEST_F(ValueListEditorTest, ClearEmptiesValuesAndKeepsTheRest)
     m_vle->SetValue(QStringLiteral("seodirection"), QStringLiteral("Ulazni"));
     m_vle->SetValue(QStringLiteral("number"), QStringLiteral("12"));
     m_vle->SetCurrentKey(QStringLiteral("number"));
-    QTest::keyClicks(m_vle, QStringLiteral("77"));
+    Type(QStringLiteral("77"));
 
     m_vle->Clear();
 
@@ -143,9 +150,9 @@ TEST_F(ValueListEditorTest, TypedTextReachesOnlyKeysThatAllowTyping)
             ASSERT_NE(OpenCombo(), nullptr);
             OpenCombo()->hidePopup();
         }
-        QTest::keyClicks(Focused(), QStringLiteral("Dod"));
+        Type(QStringLiteral("Dod"));
         QTest::keyClick(Focused(), Qt::Key_Backspace);
-        QTest::keyClicks(Focused(), QStringLiteral("d"));
+        Type(QStringLiteral("d"));
         m_vle->CommitEdit();
         EXPECT_EQ(m_vle->Value(c.key), c.expected);
     }
@@ -184,29 +191,25 @@ TEST_F(ValueListEditorTest, EllipsisButtonCallsTheHandlerWithItsKey)
         const char *name;
         QString key;
         QString typed;
-        std::function<void(ValueListEditorTest &)> press;
+        std::function<void()> press;
     };
-    const auto buttonPoint = [](TValueListEditor &vle) {
-        const QRect cell = vle.visualRect(vle.currentIndex());
+    const auto buttonPoint = [this] {
+        const QRect cell = m_vle->visualRect(m_vle->currentIndex());
         return QPoint(cell.right() - 4, cell.center().y());
     };
     const Case cases[] = {
-        {"F4", QStringLiteral("datefrom"), {},
-         [](ValueListEditorTest &t) { QTest::keyClick(t.m_vle, Qt::Key_F4); }},
+        {"F4", QStringLiteral("datefrom"), {}, [this] { QTest::keyClick(m_vle, Qt::Key_F4); }},
         {"Alt+Down", QStringLiteral("partner"), {},
-         [](ValueListEditorTest &t) {
-             QTest::keyClick(t.m_vle, Qt::Key_Down, Qt::AltModifier);
-         }},
+         [this] { QTest::keyClick(m_vle, Qt::Key_Down, Qt::AltModifier); }},
         {"mouse on the button", QStringLiteral("datefrom"), {},
-         [buttonPoint](ValueListEditorTest &t) {
-             QTest::mouseClick(t.m_vle->viewport(), Qt::LeftButton, {},
-                               buttonPoint(*t.m_vle));
+         [this, buttonPoint] {
+             QTest::mouseClick(m_vle->viewport(), Qt::LeftButton, {}, buttonPoint());
          }},
         {"F4 while typing", QStringLiteral("partner"), QStringLiteral("Mil"),
-         [](ValueListEditorTest &t) { QTest::keyClick(t.Focused(), Qt::Key_F4); }},
+         [this] { QTest::keyClick(Focused(), Qt::Key_F4); }},
         {"editor's button while typing", QStringLiteral("partner"), QStringLiteral("Mil"),
-         [](ValueListEditorTest &t) {
-             auto *line = t.m_vle->findChild<QLineEdit *>();
+         [this] {
+             auto *line = m_vle->findChild<QLineEdit *>();
              ASSERT_NE(line, nullptr);
              ASSERT_FALSE(line->actions().isEmpty());
              line->actions().constFirst()->trigger();
@@ -216,7 +219,7 @@ TEST_F(ValueListEditorTest, EllipsisButtonCallsTheHandlerWithItsKey)
         SCOPED_TRACE(c.name);
         m_vle->Clear();
         m_vle->SetCurrentKey(c.key);
-        QTest::keyClicks(m_vle, c.typed);
+        Type(c.typed);
         QStringList keys;
         QString valueSeen;
         const auto connection = QObject::connect(
@@ -226,7 +229,7 @@ TEST_F(ValueListEditorTest, EllipsisButtonCallsTheHandlerWithItsKey)
                 m_vle->SetValue(key, QStringLiteral("2024-03-05"));
             });
 
-        c.press(*this);
+        c.press();
         m_vle->CommitEdit();
         QObject::disconnect(connection);
 
@@ -236,15 +239,22 @@ TEST_F(ValueListEditorTest, EllipsisButtonCallsTheHandlerWithItsKey)
     }
 }
 
-TEST_F(ValueListEditorTest, PlainKeysHaveNoButton)
+// Plain keys have no button; other rows show theirs only when current.
+TEST_F(ValueListEditorTest, OnlyTheCurrentRowsButtonAnswers)
 {
     QSignalSpy clicked(m_vle, &TValueListEditor::EditButtonClicked);
     m_vle->SetCurrentKey(QStringLiteral("number"));
     QTest::keyClick(m_vle, Qt::Key_F4);
-    const QRect cell = m_vle->visualRect(m_vle->currentIndex());
-    QTest::mouseClick(m_vle->viewport(), Qt::LeftButton, {},
-                      QPoint(cell.right() - 4, cell.center().y()));
+    m_vle->CommitEdit();
+    for (const QString &key : {QStringLiteral("number"), QStringLiteral("partner")}) {
+        const QRect cell = m_vle->visualRect(
+            m_vle->model()->index(m_vle->Keys().indexOf(key), 1));
+        QTest::mouseClick(m_vle->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.right() - 4, cell.center().y()));
+        m_vle->CommitEdit();
+    }
     EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(m_vle->CurrentKey(), QStringLiteral("partner"));
 }
 
 TEST_F(ValueListEditorTest, TabWalksThroughTheValuesAndLeavesAfterTheLast)
@@ -256,7 +266,7 @@ TEST_F(ValueListEditorTest, TabWalksThroughTheValuesAndLeavesAfterTheLast)
 
     // Typing in one value and tabbing on keeps the value and opens the next one.
     m_vle->SetCurrentKey(QStringLiteral("number"));
-    QTest::keyClicks(m_vle, QStringLiteral("12"));
+    Type(QStringLiteral("12"));
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(m_vle->Value(QStringLiteral("number")), QStringLiteral("12"));
     EXPECT_EQ(m_vle->CurrentKey(), QStringLiteral("datefrom"));

@@ -6,7 +6,7 @@ namespace seo {
 
 DataSetModel::DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_dataSet(dataSet)
+    , m_dataSet(&dataSet)
     , m_columns(std::move(columns))
 {
     MapFields();
@@ -15,11 +15,11 @@ DataSetModel::DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *
         MapFields();
         endResetModel();
     };
-    connect(&m_dataSet, &SqlDataSet::Opened, this, reset);
-    connect(&m_dataSet, &SqlDataSet::Closed, this, reset);
-    connect(&m_dataSet, &SqlDataSet::RowInserted, this, reset);
-    connect(&m_dataSet, &SqlDataSet::RowRemoved, this, reset);
-    connect(&m_dataSet, &SqlDataSet::RowChanged, this, [this](int row) {
+    connect(&dataSet, &SqlDataSet::Opened, this, reset);
+    connect(&dataSet, &SqlDataSet::Closed, this, reset);
+    connect(&dataSet, &SqlDataSet::RowInserted, this, reset);
+    connect(&dataSet, &SqlDataSet::RowRemoved, this, reset);
+    connect(&dataSet, &SqlDataSet::RowChanged, this, [this](int row) {
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
 }
@@ -27,13 +27,15 @@ DataSetModel::DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *
 void DataSetModel::MapFields()
 {
     m_fieldIndexes.clear();
-    for (const Column &column : m_columns)
-        m_fieldIndexes << (column.Field.isEmpty() ? -1 : m_dataSet.FieldIndex(column.Field));
+    for (const Column &column : m_columns) {
+        const bool drawn = column.Field.isEmpty() || !m_dataSet;
+        m_fieldIndexes << (drawn ? -1 : m_dataSet->FieldIndex(column.Field));
+    }
 }
 
 int DataSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_dataSet.IsOpen() ? 0 : m_dataSet.RecordCount();
+    return parent.isValid() || !m_dataSet || !m_dataSet->IsOpen() ? 0 : m_dataSet->RecordCount();
 }
 
 int DataSetModel::columnCount(const QModelIndex &parent) const
@@ -46,7 +48,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     const int field = m_fieldIndexes.value(index.column(), -1);
-    return field < 0 ? QVariant() : QVariant(m_dataSet.TextAt(index.row(), field));
+    return field < 0 || !m_dataSet ? QVariant() : QVariant(m_dataSet->TextAt(index.row(), field));
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -56,7 +58,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     const Column &column = m_columns[section];
     if (!column.Caption.isEmpty() || column.Field.isEmpty())
         return column.Caption;
-    const DataField *field = m_dataSet.FindField(column.Field);
+    const DataField *field = m_dataSet ? m_dataSet->FindField(column.Field) : nullptr;
     return field && !field->DisplayLabel.isEmpty() ? field->DisplayLabel : column.Field;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <seo/store/sqldataset.h>
+
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
 
 namespace seo {
-
-class SqlDataSet;
 
 // Shows chosen fields of a dataset in a grid, through the fields' display texts; follows the
 // dataset as it opens, closes and posts.
@@ -29,7 +30,8 @@ public:
 private:
     void MapFields();
 
-    SqlDataSet &m_dataSet;
+    // The data module frees its datasets before the module's forms go at unload.
+    QPointer<SqlDataSet> m_dataSet;
     QList<Column> m_columns;
     QList<int> m_fieldIndexes;
 };
