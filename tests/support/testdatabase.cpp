@@ -94,8 +94,7 @@ void TestDatabase::Clear() const
     QStringList names;
     while (tables.next())
         names << tables.value(0).toString();
-    Exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0"));
+    // Deleting is much quicker than truncating for the few rows tests write.
     for (const QString &name : names)
-        Exec(QStringLiteral("TRUNCATE TABLE `%1`").arg(name));
-    Exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
+        Exec(QStringLiteral("DELETE FROM `%1`").arg(name));
 }

@@ -1,0 +1,89 @@
+#include "sandboxscenario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Fail(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+const QStringList kRoles = {QStringLiteral("Carrier"), QStringLiteral("Customer"),
+                            QStringLiteral("Supplier"), QStringLiteral("Request")};
+const QStringList kModels = {QStringLiteral("DespatchAdvices"), QStringLiteral("ReceiptAdvices"),
+                             QStringLiteral("ApplicationResponses")};
+
+// A file named by the scenario, which must stay inside the scenario folder.
+QString ScenarioFile(const QDir &dir, const QString &relative, const QString &documentId)
+{
+    if (relative.isEmpty())
+        return {};
+    const QString path = QFileInfo(dir.filePath(relative)).canonicalFilePath();
+    const QString root = dir.canonicalPath() + QLatin1Char('/');
+    if (path.isEmpty())
+        Fail(QStringLiteral("document %1: file %2 does not exist").arg(documentId, relative));
+    if (!path.startsWith(root))
+        Fail(QStringLiteral("document %1: file %2 lies outside the scenario folder")
+                 .arg(documentId, relative));
+    return path;
+}
+
+} // namespace
+
+TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
+{
+    const QDir dir(dirPath);
+    QFile file(dir.filePath(QStringLiteral("scenario.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        Fail(QStringLiteral("%1 is not a JSON object: %2 at byte %3")
+                 .arg(file.fileName(), error.errorString())
+                 .arg(error.offset));
+    const QJsonObject root = document.object();
+
+    TSandboxScenario scenario;
+    scenario.ApiKey = root.value(QStringLiteral("apiKey")).toString();
+    if (scenario.ApiKey.isEmpty())
+        Fail(QStringLiteral("the scenario has no apiKey"));
+    for (const QJsonValue &value : root.value(QStringLiteral("changes")).toArray()) {
+        QJsonObject change = value.toObject();
+        TChange entry;
+        entry.Role = change.take(QStringLiteral("role")).toString();
+        entry.Day = change.take(QStringLiteral("day")).toString();
+        if (entry.Day.isEmpty())
+            entry.Day = change.value(QStringLiteral("Date")).toString().left(10);
+        if (!kRoles.contains(entry.Role))
+            Fail(QStringLiteral("change %1: unknown role \"%2\"")
+                     .arg(change.value(QStringLiteral("Id")).toString(), entry.Role));
+        entry.Change = change;
+        scenario.Changes.append(entry);
+    }
+    for (const QJsonValue &value : root.value(QStringLiteral("documents")).toArray()) {
+        const QJsonObject object = value.toObject();
+        TDocument entry;
+        entry.Id = object.value(QStringLiteral("Id")).toString();
+        entry.Model = object.value(QStringLiteral("model")).toString();
+        entry.Number = object.value(QStringLiteral("Number")).toString();
+        if (entry.Id.isEmpty() || !kModels.contains(entry.Model))
+            Fail(QStringLiteral("document \"%1\": an Id and a model of %2 are needed")
+                     .arg(entry.Id, kModels.join(QStringLiteral(", "))));
+        entry.Xml = ScenarioFile(dir, object.value(QStringLiteral("xml")).toString(), entry.Id);
+        entry.Signature =
+            ScenarioFile(dir, object.value(QStringLiteral("signature")).toString(), entry.Id);
+        entry.Pdf = ScenarioFile(dir, object.value(QStringLiteral("pdf")).toString(), entry.Id);
+        entry.Details = object.value(QStringLiteral("details")).toObject();
+        scenario.Documents.append(entry);
+    }
+    scenario.Subscription = root.value(QStringLiteral("subscription")).toObject();
+    scenario.Faults = root.value(QStringLiteral("faults")).toArray();
+    return scenario;
+}

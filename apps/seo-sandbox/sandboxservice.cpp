@@ -1,0 +1,406 @@
+#include "sandboxservice.h"
+
+#include "edispatchnote/failure.h"
+#include "edispatchnote/recordjson.h"
+#include "edispatchnote/ublreader.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QThread>
+#include <QUuid>
+
+namespace {
+
+constexpr int kPageSize = 1000;
+
+QString RoleOf(const QString &segment)
+{
+    if (segment == u"carriers")
+        return QStringLiteral("Carrier");
+    if (segment == u"customers")
+        return QStringLiteral("Customer");
+    if (segment == u"suppliers")
+        return QStringLiteral("Supplier");
+    if (segment == u"requests")
+        return QStringLiteral("Request");
+    return {};
+}
+
+QString ModelOf(const QString &segment)
+{
+    if (segment == u"despatch-advices")
+        return QStringLiteral("DespatchAdvices");
+    if (segment == u"receipt-advices")
+        return QStringLiteral("ReceiptAdvices");
+    if (segment == u"application-responses")
+        return QStringLiteral("ApplicationResponses");
+    return {};
+}
+
+TSandboxReply Json(const QJsonObject &object, int status = 200)
+{
+    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+TSandboxReply Problem(int status, const QString &title, const QString &detail)
+{
+    TSandboxReply reply = Json({{QStringLiteral("type"), QStringLiteral("about:blank")},
+                                {QStringLiteral("title"), title},
+                                {QStringLiteral("status"), status},
+                                {QStringLiteral("detail"), detail}},
+                               status);
+    reply.ContentType = "application/problem+json; charset=utf-8";
+    return reply;
+}
+
+// The scenario speaks in the records' field names; the service answers in camelCase and calls
+// an advice's number documentNumber.
+QJsonValue ServiceKeys(const QJsonValue &value, bool inAdvice = false)
+{
+    if (value.isArray()) {
+        QJsonArray result;
+        for (const QJsonValue &element : value.toArray())
+            result.append(ServiceKeys(element));
+        return result;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject result;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QString key = it.key();
+        if (inAdvice && key == u"Number")
+            key = QStringLiteral("documentNumber");
+        else if (!key.isEmpty())
+            key[0] = key[0].toLower();
+        const bool advice = it.key() == u"DespatchAdvice" || it.key() == u"ReceiptAdvice";
+        result.insert(key, ServiceKeys(it.value(), advice));
+    }
+    return result;
+}
+
+QString NowUtc()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+QString NewId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QJsonObject Message(const QString &code, const QString &validationCode, const QString &details,
+                    const QString &path)
+{
+    return {{QStringLiteral("Code"), code},
+            {QStringLiteral("XmlValidationCode"), validationCode},
+            {QStringLiteral("Severity"), QStringLiteral("Error")},
+            {QStringLiteral("Details"), details},
+            {QStringLiteral("Path"), path}};
+}
+
+// What a successful request changes: the feed it shows in, its event, the advice it touches
+// and the advice's new status (empty when it keeps its status).
+struct TEffect {
+    QString Role;
+    QString Type;
+    QString Model;
+    QString Advice;
+    QString Status;
+};
+
+bool EffectOf(int responseCode, TEffect *effect)
+{
+    const QString despatch = QStringLiteral("DespatchAdvice");
+    const QString receipt = QStringLiteral("ReceiptAdvice");
+    const QString despatches = QStringLiteral("DespatchAdvices");
+    const QString receipts = QStringLiteral("ReceiptAdvices");
+    const QString supplier = QStringLiteral("Supplier");
+    switch (responseCode) {
+    case 1:
+        *effect = {supplier, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"),
+                   despatches, despatch, QStringLiteral("Cancelled")};
+        return true;
+    case 3:
+        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceAccepted"), receipts,
+                   receipt, QStringLiteral("Accepted")};
+        return true;
+    case 4:
+        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceRejected"), receipts,
+                   receipt, QStringLiteral("Rejected")};
+        return true;
+    case 6:
+        *effect = {QStringLiteral("Customer"), QStringLiteral("DeliveryCustomer.DeliveryConfirmed"),
+                   despatches, despatch, QStringLiteral("Delivery confirmed")};
+        return true;
+    case 7:
+        *effect = {supplier, QStringLiteral("DespatchSupplier.TransportationStarted"), despatches,
+                   despatch, QString()};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TSandboxService::TSandboxService(TSandboxScenario scenario)
+    : m_scenario(std::move(scenario))
+{}
+
+QJsonObject TSandboxService::Fault(const TCall &call)
+{
+    QJsonObject match;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const QJsonValue &value : std::as_const(m_scenario.Faults)) {
+            const QJsonObject fault = value.toObject();
+            const auto differs = [&fault](const char *key, const QString &actual) {
+                return fault.contains(QLatin1String(key))
+                    && fault.value(QLatin1String(key)).toString() != actual;
+            };
+            if (differs("call", call.Name) || differs("role", call.Role)
+                || differs("day", call.Day) || differs("Id", call.Id))
+                continue;
+            if (fault.contains(QStringLiteral("page"))
+                && fault.value(QStringLiteral("page")).toInt() != call.Page)
+                continue;
+            match = fault;
+            break;
+        }
+    }
+    const int delay = match.value(QStringLiteral("delayMs")).toInt();
+    if (delay > 0)
+        QThread::msleep(static_cast<unsigned long>(delay));
+    return match;
+}
+
+TSandboxReply TSandboxService::Refusal(const QString &apiKey, const QJsonObject &fault) const
+{
+    if (apiKey != m_scenario.ApiKey)
+        return Problem(401, QStringLiteral("Unauthorized"),
+                       QStringLiteral("API ključ nije ispravan ili je istekao."));
+    const int status = fault.value(QStringLiteral("status")).toInt();
+    if (fault.contains(QStringLiteral("body")))
+        return {status == 0 ? 200 : status,
+                fault.value(QStringLiteral("body")).toString().toUtf8()};
+    if (status != 0)
+        return Problem(status, QStringLiteral("Sandbox fault"),
+                       fault.value(QStringLiteral("Detail")).toString());
+    return {0, {}};
+}
+
+TSandboxScenario::TDocument *TSandboxService::FindDocument(const QString &model,
+                                                           const QString &id,
+                                                           const QString &number)
+{
+    for (TSandboxScenario::TDocument &document : m_scenario.Documents) {
+        if (document.Model == model && (id.isEmpty() || document.Id == id)
+            && (number.isEmpty() || document.Number == number))
+            return &document;
+    }
+    return nullptr;
+}
+
+void TSandboxService::Append(const QString &role, const QJsonObject &change)
+{
+    m_scenario.Changes.append(
+        {role, QDate::currentDate().toString(Qt::ISODate), change});
+}
+
+TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &roleSegment,
+                                       const QString &day, int page)
+{
+    const QString role = RoleOf(roleSegment);
+    const QJsonObject fault = Fault({QStringLiteral("Changes"), role, day, page, {}});
+    const TSandboxReply refusal = Refusal(apiKey, fault);
+    if (refusal.Status != 0)
+        return refusal;
+    if (!QDate::fromString(day, Qt::ISODate).isValid() || page < 0)
+        return Problem(400, QStringLiteral("Bad Request"),
+                       QStringLiteral("Parametri date (yyyy-MM-dd) i page (od 0) su obavezni."));
+    const QMutexLocker lock(&m_mutex);
+    QJsonArray items;
+    int total = 0;
+    for (const TSandboxScenario::TChange &change : std::as_const(m_scenario.Changes)) {
+        if (change.Role != role || change.Day != day)
+            continue;
+        if (total / kPageSize == page)
+            items.append(ServiceKeys(change.Change));
+        ++total;
+    }
+    return Json({{QStringLiteral("items"), items},
+                 {QStringLiteral("totalCount"), total},
+                 {QStringLiteral("pageIndex"), page}});
+}
+
+TSandboxReply TSandboxService::Resource(const QString &apiKey, const QString &roleSegment,
+                                        const QString &modelSegment, const QString &id,
+                                        const QString &kind)
+{
+    const QJsonObject fault =
+        Fault({QStringLiteral("ResourceById"), RoleOf(roleSegment), {}, -1, id});
+    const TSandboxReply refusal = Refusal(apiKey, fault);
+    if (refusal.Status != 0)
+        return refusal;
+    const QMutexLocker lock(&m_mutex);
+    const TSandboxScenario::TDocument *document = FindDocument(ModelOf(modelSegment), id, {});
+    const QString path = document == nullptr ? QString()
+        : kind == u"xml"                     ? document->Xml
+        : kind == u"signature"               ? document->Signature
+                                             : document->Pdf;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return Problem(404, QStringLiteral("Not Found"),
+                       QStringLiteral("Dokument %1 nema traženi resurs (%2).").arg(id, kind));
+    TSandboxReply reply{200, file.readAll()};
+    reply.ContentType = kind == u"pdf" ? "application/pdf" : "application/xml";
+    if (fault.contains(QStringLiteral("truncateAt")))
+        reply.TruncateAt = fault.value(QStringLiteral("truncateAt")).toInteger();
+    return reply;
+}
+
+TSandboxReply TSandboxService::Details(const QString &apiKey, const QString &roleSegment,
+                                       const QString &modelSegment, const QString &id)
+{
+    const QJsonObject fault =
+        Fault({QStringLiteral("DetailsById"), RoleOf(roleSegment), {}, -1, id});
+    const TSandboxReply refusal = Refusal(apiKey, fault);
+    if (refusal.Status != 0)
+        return refusal;
+    const QMutexLocker lock(&m_mutex);
+    const TSandboxScenario::TDocument *document = FindDocument(ModelOf(modelSegment), id, {});
+    if (document == nullptr)
+        return Problem(404, QStringLiteral("Not Found"),
+                       QStringLiteral("Dokument %1 nije pronađen.").arg(id));
+    QJsonObject details = ServiceKeys(document->Details).toObject();
+    details.insert(QStringLiteral("id"), document->Id);
+    return Json(details);
+}
+
+TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString &requestId,
+                                           const QByteArray &file)
+{
+    const QJsonObject fault =
+        Fault({QStringLiteral("PostRequest"), QStringLiteral("Request"), {}, -1, requestId});
+    const TSandboxReply refusal = Refusal(apiKey, fault);
+    if (refusal.Status != 0)
+        return refusal;
+    if (requestId.isEmpty() || file.isEmpty())
+        return Problem(400, QStringLiteral("Bad Request"),
+                       QStringLiteral("Zahtev mora da sadrži polja RequestId i File."));
+
+    edn::TRequest request;
+    QString parseError;
+    {
+        QByteArray copy = file;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            request = edn::TUblReader().Read(buffer, requestId + QStringLiteral(".xml"), nullptr);
+        } catch (const edn::TFailure &failure) {
+            parseError = failure.Text();
+        }
+    }
+
+    const QMutexLocker lock(&m_mutex);
+    if (m_requestIds.contains(requestId))
+        return Problem(409, QStringLiteral("Conflict"),
+                       QStringLiteral("Zahtev sa identifikatorom %1 je već primljen.")
+                           .arg(requestId));
+    m_requestIds.insert(requestId);
+    m_requests.append(QJsonObject{{QStringLiteral("RequestId"), requestId},
+                                  {QStringLiteral("Request"), edn::RequestToJson(request)},
+                                  {QStringLiteral("Xml"), QString::fromUtf8(file)}});
+
+    QJsonArray messages = fault.value(QStringLiteral("BusinessMessages")).toArray();
+    TEffect effect;
+    const bool known = EffectOf(request.DocumentResponse.ResponseCode, &effect);
+    const QString number = request.DocumentResponse.DocumentReference.Id;
+    TSandboxScenario::TDocument *document = nullptr;
+    if (known)
+        document = FindDocument(effect.Model, {}, number);
+    if (!parseError.isEmpty()) {
+        messages.append(Message(QStringLiteral("XmlInvalid"), QStringLiteral("XML-01"),
+                                parseError, QString()));
+    } else if (known && messages.isEmpty() && document == nullptr) {
+        messages.append(Message(QStringLiteral("DocumentNotFound"), QString(),
+                                QStringLiteral("Dokument broj %1 nije pronađen za odgovor sa "
+                                               "šifrom %2.")
+                                    .arg(number)
+                                    .arg(request.DocumentResponse.ResponseCode),
+                                QStringLiteral("/ApplicationResponse/DocumentResponse/"
+                                               "DocumentReference/ID")));
+    } else if (known && messages.isEmpty() && effect.Status == u"Cancelled"
+               && document->Details.value(QStringLiteral("Status")).toString() == u"Cancelled") {
+        messages.append(Message(QStringLiteral("DocumentAlreadyCancelled"), QString(),
+                                QStringLiteral("Otpremnica %1 je već otkazana.").arg(number),
+                                QString()));
+    }
+    const bool failed = !messages.isEmpty()
+        || fault.value(QStringLiteral("outcome")).toString() == u"Failed";
+
+    const QString now = NowUtc();
+    Append(QStringLiteral("Request"),
+           {{QStringLiteral("Id"), NewId()},
+            {QStringLiteral("Type"), failed ? QStringLiteral("DocumentRequest.Failed")
+                                            : QStringLiteral("DocumentRequest.Succeeded")},
+            {QStringLiteral("Date"), now},
+            {QStringLiteral("RequestId"), requestId},
+            {QStringLiteral("Data"), QJsonObject{{QStringLiteral("BusinessMessages"), messages}}}});
+    if (!failed && known) {
+        QJsonObject advice{{QStringLiteral("Id"), document->Id},
+                           {QStringLiteral("Number"), document->Number},
+                           {QStringLiteral("Status"), effect.Status}};
+        QJsonObject data{{effect.Advice, advice}};
+        if (effect.Status == u"Cancelled")
+            data.insert(QStringLiteral("CancelReason"), request.Notes.value(0));
+        if (request.DocumentResponse.ResponseCode == 6)
+            data.insert(QStringLiteral("DeliveryConfirmationDateUtc"), now);
+        if (request.DocumentResponse.ResponseCode == 7)
+            data.insert(QStringLiteral("TransportationStartDate"), now);
+        Append(effect.Role, {{QStringLiteral("Id"), NewId()},
+                             {QStringLiteral("Type"), effect.Type},
+                             {QStringLiteral("Date"), now},
+                             {QStringLiteral("RequestId"), requestId},
+                             {QStringLiteral("Data"), data}});
+        for (auto it = data.begin(); it != data.end(); ++it) {
+            if (it.key() != effect.Advice)
+                document->Details.insert(it.key(), it.value());
+        }
+        if (!effect.Status.isEmpty()) {
+            document->Details.insert(QStringLiteral("Status"), effect.Status);
+            document->Details.insert(QStringLiteral("StatusDateUtc"), now);
+        }
+    }
+    return Json({{QStringLiteral("requestId"), requestId}});
+}
+
+TSandboxReply TSandboxService::Subscribe(const QString &apiKey)
+{
+    const QJsonObject fault = Fault({QStringLiteral("Subscribe"), {}, {}, -1, {}});
+    const TSandboxReply refusal = Refusal(apiKey, fault);
+    if (refusal.Status != 0)
+        return refusal;
+    const QJsonObject &given = m_scenario.Subscription;
+    // The service makes a subscription valid from the next day, for one day.
+    const QDateTime from(QDate::currentDate().addDays(1), QTime(0, 0), Qt::UTC);
+    const auto text = [&given](const char *key, const QString &fallback) {
+        const QString value = given.value(QLatin1String(key)).toString();
+        return value.isEmpty() ? fallback : value;
+    };
+    return Json({{QStringLiteral("companyId"), text("CompanyId", NewId())},
+                 {QStringLiteral("subscriptionKey"), text("SubscriptionKey", NewId())},
+                 {QStringLiteral("validFromUtc"),
+                  text("ValidFrom", from.toString(Qt::ISODate).chopped(1))},
+                 {QStringLiteral("validToUtc"),
+                  text("ValidTo", from.addDays(1).toString(Qt::ISODate).chopped(1))}});
+}
+
+TSandboxReply TSandboxService::Requests()
+{
+    const QMutexLocker lock(&m_mutex);
+    return {200, QJsonDocument(m_requests).toJson(QJsonDocument::Indented)};
+}

@@ -1,0 +1,155 @@
+#include "edispatchnote/embeddedfilewriter.h"
+
+#include "edispatchnote/failure.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace edn {
+
+namespace {
+
+constexpr qsizetype kMaxNameLength = 120;
+
+QString ExtensionForMime(const QString &mimeCode)
+{
+    static const QList<std::pair<QString, QString>> extensions = {
+        {QStringLiteral("application/pdf"), QStringLiteral(".pdf")},
+        {QStringLiteral("image/png"), QStringLiteral(".png")},
+        {QStringLiteral("image/jpeg"), QStringLiteral(".jpg")},
+        {QStringLiteral("text/plain"), QStringLiteral(".txt")},
+        {QStringLiteral("text/csv"), QStringLiteral(".csv")},
+        {QStringLiteral("text/xml"), QStringLiteral(".xml")},
+        {QStringLiteral("application/xml"), QStringLiteral(".xml")},
+        {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
+         QStringLiteral(".xlsx")},
+        {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"),
+         QStringLiteral(".ods")},
+    };
+    const QString key = mimeCode.trimmed().toLower();
+    for (const auto &[mime, extension] : extensions) {
+        if (mime == key)
+            return extension;
+    }
+    return {};
+}
+
+bool IsDeviceName(const QString &name)
+{
+    static const QRegularExpression devices(QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM\d|LPT\d)$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    return devices.match(base).hasMatch();
+}
+
+QByteArray Digest(const QByteArray &content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+bool SameContent(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() != content.size()
+        || !file.open(QIODevice::ReadOnly))
+        return false;
+    return Digest(file.readAll()) == Digest(content);
+}
+
+} // namespace
+
+TEmbeddedFileWriter::TEmbeddedFileWriter(const QString &folder)
+    : m_folder(folder)
+{}
+
+QString TEmbeddedFileWriter::SafeFileName(const QString &fromDocument, const QString &mimeCode)
+{
+    QString name = fromDocument;
+    const qsizetype separator =
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    if (separator >= 0)
+        name = name.mid(separator + 1);
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"<>:\"|?*").contains(c))
+            c = QLatin1Char('_');
+    }
+    name = name.trimmed();
+    // Leading dots make hidden files; trailing dots and blanks vanish on some file systems.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("prilog");
+    if (IsDeviceName(name))
+        name.prepend(QLatin1Char('_'));
+    QString suffix = QFileInfo(name).completeSuffix().isEmpty()
+        ? QString()
+        : QLatin1Char('.') + QFileInfo(name).suffix();
+    if (suffix.isEmpty()) {
+        suffix = ExtensionForMime(mimeCode);
+        name += suffix;
+    }
+    if (name.size() > kMaxNameLength) {
+        if (suffix.size() > kMaxNameLength / 2)
+            suffix.clear();
+        name = name.left(kMaxNameLength - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+void TEmbeddedFileWriter::Write(const QList<TEmbeddedFile> &files, TRequest &request)
+{
+    if (files.isEmpty())
+        return;
+    if (!QDir().mkpath(m_folder))
+        throw TFailure(QStringLiteral("Direktorijum %1 za ugrađene datoteke ne može da se "
+                                      "napravi.")
+                           .arg(QDir::toNativeSeparators(m_folder)));
+    try {
+        for (const TEmbeddedFile &file : files) {
+            const QString path = WriteOne(file);
+            request.AdditionalDocumentReferences[file.Reference].Attachment.FileUri =
+                QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+        }
+    } catch (const TFailure &) {
+        for (const QString &path : std::as_const(m_written))
+            QFile::remove(path);
+        m_written.clear();
+        for (TAdditionalDocumentReference &reference : request.AdditionalDocumentReferences)
+            reference.Attachment.FileUri.clear();
+        throw;
+    }
+    m_written.clear();
+}
+
+QString TEmbeddedFileWriter::WriteOne(const TEmbeddedFile &file)
+{
+    const QString name = SafeFileName(file.FileName, file.MimeCode);
+    const QFileInfo info(name);
+    const QString base = info.completeSuffix().isEmpty()
+        ? name
+        : name.left(name.size() - info.suffix().size() - 1);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QDir dir(m_folder);
+    QString path = dir.filePath(name);
+    for (int number = 1; QFileInfo::exists(path); ++number) {
+        if (SameContent(path, file.Content))
+            return path;
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(suffix));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.Content) != file.Content.size()
+        || !out.commit())
+        throw TFailure(QStringLiteral("Ugrađena datoteka %1 ne može da se upiše: %2")
+                           .arg(QDir::toNativeSeparators(path), out.errorString()));
+    m_written.append(path);
+    return path;
+}
+
+} // namespace edn

@@ -1,0 +1,243 @@
+#include "edispatchnote/httptransport.h"
+
+#include "edispatchnote/failure.h"
+
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace edn {
+
+namespace {
+
+// JSON answers of the service are far smaller; a larger one is a fault, not data.
+constexpr qsizetype kMaxAnswerBytes = 64 * 1024 * 1024;
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter {
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+struct MimeDeleter {
+    void operator()(curl_mime *mime) const { curl_mime_free(mime); }
+};
+
+QString BaseUrl(const TServiceSettings &settings)
+{
+    QString base = settings.BaseUrl.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QUrl url(base);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"https" && scheme != u"http"))
+        throw TFailure(QStringLiteral("Adresa servisa „%1“ nije ispravna; očekuje se adresa "
+                                      "oblika https://server.")
+                           .arg(settings.BaseUrl));
+    return base;
+}
+
+} // namespace
+
+struct THttpTransport::TCall {
+    QString Url;
+    QString Base;
+    QString ApiKey;
+    const QList<TFormField> *Fields = nullptr;
+    bool Post = false;
+    QSaveFile *Target = nullptr;
+    CURL *Handle = nullptr;
+    THttpAnswer Answer;
+    bool TooLarge = false;
+    bool TargetFailed = false;
+};
+
+THttpTransport::THttpTransport(const TServiceSettings &settings)
+    : m_settings(settings)
+{}
+
+THttpAnswer THttpTransport::Get(const QString &path, const QString &apiKey)
+{
+    TCall call;
+    call.Base = BaseUrl(m_settings);
+    call.Url = call.Base + path;
+    call.ApiKey = apiKey;
+    return Perform(call);
+}
+
+THttpAnswer THttpTransport::Download(const QString &path, const QString &apiKey,
+                                     QSaveFile &target)
+{
+    TCall call;
+    call.Base = BaseUrl(m_settings);
+    call.Url = call.Base + path;
+    call.ApiKey = apiKey;
+    call.Target = &target;
+    return Perform(call);
+}
+
+THttpAnswer THttpTransport::Post(const QString &path, const QString &apiKey,
+                                 const QList<TFormField> &fields)
+{
+    TCall call;
+    call.Base = BaseUrl(m_settings);
+    call.Url = call.Base + path;
+    call.ApiKey = apiKey;
+    call.Fields = &fields;
+    call.Post = true;
+    return Perform(call);
+}
+
+namespace {
+
+size_t OnHeader(char *data, size_t size, size_t count, void *context)
+{
+    auto *answer = static_cast<THttpAnswer *>(context);
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    // Each answer (after a 100 Continue, say) begins with its own status line.
+    if (line.startsWith("HTTP/"))
+        answer->StatusLine = QString::fromLatin1(line);
+    return size * count;
+}
+
+} // namespace
+
+THttpAnswer THttpTransport::Perform(TCall &call)
+{
+    InitCurlOnce();
+    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    if (!handle)
+        throw TFailure(QStringLiteral("Veza sa servisom ne može da se pripremi."));
+    CURL *curl = handle.get();
+    call.Handle = curl;
+
+    const QByteArray url = call.Url.toUtf8();
+    const QByteArray keyHeader = "Api-key: " + call.ApiKey.toUtf8();
+    std::unique_ptr<curl_slist, SlistDeleter> headers(
+        curl_slist_append(nullptr, keyHeader.constData()));
+    headers.reset(curl_slist_append(headers.release(), "Accept: application/json"));
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(m_settings.ConnectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_settings.TotalTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "edispatchnote/1");
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &call.Answer);
+
+    auto onBody = +[](char *data, size_t size, size_t count, void *context) -> size_t {
+        auto *current = static_cast<TCall *>(context);
+        const qsizetype length = static_cast<qsizetype>(size * count);
+        long status = 0;
+        curl_easy_getinfo(current->Handle, CURLINFO_RESPONSE_CODE, &status);
+        if (current->Target != nullptr && status == 200) {
+            if (current->Target->write(data, length) != length) {
+                current->TargetFailed = true;
+                return 0;
+            }
+            return size * count;
+        }
+        if (current->Answer.Body.size() + length > kMaxAnswerBytes) {
+            current->TooLarge = true;
+            return 0;
+        }
+        current->Answer.Body.append(data, length);
+        return size * count;
+    };
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &call);
+
+    std::unique_ptr<curl_mime, MimeDeleter> mime;
+    QList<QByteArray> keep;
+    if (call.Post) {
+        if (call.Fields->isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, 0L);
+        } else {
+            mime.reset(curl_mime_init(curl));
+            for (const TFormField &field : *call.Fields) {
+                curl_mimepart *part = curl_mime_addpart(mime.get());
+                keep.append(field.Name.toUtf8());
+                curl_mime_name(part, keep.last().constData());
+                curl_mime_data(part, field.Content.constData(),
+                               static_cast<size_t>(field.Content.size()));
+                if (!field.FileName.isEmpty()) {
+                    keep.append(field.FileName.toUtf8());
+                    curl_mime_filename(part, keep.last().constData());
+                }
+                if (!field.ContentType.isEmpty()) {
+                    keep.append(field.ContentType.toUtf8());
+                    curl_mime_type(part, keep.last().constData());
+                }
+            }
+            curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
+        }
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    call.Answer.Status = static_cast<int>(status);
+    if (result == CURLE_OK)
+        return call.Answer;
+
+    const QString reason = errorText[0] != '\0' ? QString::fromLocal8Bit(errorText)
+                                                : QString::fromLatin1(curl_easy_strerror(result));
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        throw TFailure(QStringLiteral("Servis na adresi %1 ne prihvata vezu. Proverite adresu "
+                                      "servisa u podešavanjima i da li je servis dostupan.")
+                           .arg(call.Base));
+    case CURLE_OPERATION_TIMEDOUT:
+        throw TFailure(QStringLiteral("Servis na adresi %1 nije odgovorio za %2 s. Pokušajte "
+                                      "ponovo kasnije.")
+                           .arg(call.Base)
+                           .arg(m_settings.TotalTimeoutMs / 1000.0, 0, 'f', 1));
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        throw TFailure(QStringLiteral("Adresa servisa %1 nije pronađena. Proverite adresu "
+                                      "servisa i internet vezu.")
+                           .arg(call.Base));
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+        throw TFailure(QStringLiteral("Bezbedna veza sa servisom %1 nije uspostavljena: %2")
+                           .arg(call.Base, reason));
+    case CURLE_WRITE_ERROR:
+        if (call.TooLarge)
+            throw TFailure(QStringLiteral("Servis %1 je poslao odgovor veći od %2 MB.")
+                               .arg(call.Base)
+                               .arg(kMaxAnswerBytes / (1024 * 1024)));
+        if (call.TargetFailed)
+            throw TFailure(QStringLiteral("Datoteka %1 ne može da se upiše: %2")
+                               .arg(call.Target->fileName(), call.Target->errorString()));
+        break;
+    default:
+        break;
+    }
+    throw TFailure(
+        QStringLiteral("Greška u komunikaciji sa servisom %1: %2").arg(call.Base, reason));
+}
+
+} // namespace edn

@@ -1,0 +1,730 @@
+#include "edispatchnote/ublreader.h"
+
+#include "edispatchnote/datetimes.h"
+#include "edispatchnote/failure.h"
+#include "edispatchnote/ublnames.h"
+
+#include <QIODevice>
+
+namespace edn {
+
+namespace {
+
+using namespace ubl;
+
+double ToNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = QStringView(text).trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+int ToInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = QStringView(text).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QDate ToDate(const QString &text)
+{
+    // An xsd:date may carry an offset ("2025-02-13+01:00"); the calendar day is what counts.
+    return QDate::fromString(QStringView(text).trimmed().left(10).toString(), Qt::ISODate);
+}
+
+// A date and a time of the document in local time. A time with an offset is moved to the
+// local zone together with its date, which may change the day.
+void ToLocal(const QString &dateText, const QString &timeText, QDate *date, QTime *time)
+{
+    *date = ToDate(dateText);
+    const TParsedTime parsed = ParseTime(timeText);
+    *time = parsed.Time;
+    if (parsed.Time.isValid() && parsed.HasOffset && date->isValid()) {
+        const QDateTime local =
+            QDateTime(*date, parsed.Time, Qt::OffsetFromUTC, parsed.OffsetSeconds).toLocalTime();
+        *date = local.date();
+        *time = local.time();
+    }
+}
+
+void ToDateAndTimeFields(const QString &dateText, const QString &timeText, double *dateField,
+                         double *timeField)
+{
+    QDate date;
+    QTime time;
+    ToLocal(dateText, timeText, &date, &time);
+    *dateField = date.isValid() ? FromDate(date) : 0;
+    *timeField = FromTime(time);
+}
+
+double ToDateTimeField(const QString &dateText, const QString &timeText)
+{
+    QDate date;
+    QTime time;
+    ToLocal(dateText, timeText, &date, &time);
+    if (!date.isValid())
+        return 0;
+    return FromDate(date) + FromTime(time);
+}
+
+TShipmentMethodType ShipmentMethodFromNumber(int number, TShipmentMethodType fallback)
+{
+    switch (number) {
+    case 1: return smtSeller;
+    case 2: return smtCarrier;
+    case 3: return smtRecipient;
+    case 4: return smtPersonalPickup;
+    case 5: return smtPersonalDelivery;
+    default: return fallback;
+    }
+}
+
+TIdentityDocumentType IdentityDocumentFromText(const QString &text)
+{
+    const QString key = text.trimmed().toLower();
+    if (key == u"lična karta")
+        return idtIdentityCard;
+    if (key == u"pasoš")
+        return idtPassport;
+    return idtDrivinLicense;
+}
+
+// The tax number without the country prefix that the profile puts before it ("RS108213413").
+QString WithoutTaxPrefix(const QString &companyId)
+{
+    const QString trimmed = companyId.trimmed();
+    if (trimmed.size() > kTaxPrefix.size() && trimmed.startsWith(kTaxPrefix)
+        && trimmed.at(kTaxPrefix.size()).isDigit())
+        return trimmed.mid(kTaxPrefix.size());
+    return trimmed;
+}
+
+void SplitName(const QString &name, TContact &contact)
+{
+    const QString trimmed = name.simplified();
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    contact.FirstName = blank < 0 ? trimmed : trimmed.left(blank);
+    contact.FamilyName = blank < 0 ? QString() : trimmed.mid(blank + 1);
+}
+
+QByteArray DecodeBase64(const QString &text, bool *ok)
+{
+    QByteArray compact;
+    compact.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            compact.append(static_cast<char>(c.unicode() < 128 ? c.unicode() : '!'));
+    }
+    const QByteArray::FromBase64Result result =
+        QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+    *ok = result.decodingStatus == QByteArray::Base64DecodingStatus::Ok;
+    return result.decoded;
+}
+
+} // namespace
+
+TRequest TUblReader::Read(QIODevice &device, const QString &sourceName,
+                          QList<TEmbeddedFile> *embedded)
+{
+    m_xml.setDevice(&device);
+    m_xml.setNamespaceProcessing(true);
+    m_sourceName = sourceName;
+    m_request = TRequest();
+    m_embedded = embedded;
+    m_firstDocumentReference = true;
+
+    // A document type declaration is where entity bombs and external entities live; UBL
+    // documents never have one.
+    while (!m_xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            Fail(QStringLiteral("XML dokument sadrži deklaraciju tipa dokumenta (DTD) ili "
+                                "entitete, što nije dozvoljeno."));
+        if (token == QXmlStreamReader::StartElement)
+            break;
+    }
+    if (m_xml.hasError() || m_xml.tokenType() != QXmlStreamReader::StartElement)
+        Fail(QStringLiteral("Datoteka ne sadrži XML dokument."));
+    ReadRoot();
+    while (!m_xml.atEnd())
+        m_xml.readNext();
+    if (m_xml.hasError())
+        Fail(QString());
+    return m_request;
+}
+
+QStringView TUblReader::Attribute(const char *name) const
+{
+    return m_xml.attributes().value(QLatin1StringView(name));
+}
+
+bool TUblReader::Is(QStringView ns, QStringView name) const
+{
+    return m_xml.name() == name && m_xml.namespaceUri() == ns;
+}
+
+QString TUblReader::Text()
+{
+    return m_xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+}
+
+void TUblReader::Fail(const QString &detail) const
+{
+    if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::CustomError) {
+        throw TFailure(QStringLiteral("XML dokument %1 nije ispravan (red %2, kolona %3): %4")
+                           .arg(m_sourceName)
+                           .arg(m_xml.lineNumber())
+                           .arg(m_xml.columnNumber())
+                           .arg(m_xml.errorString()));
+    }
+    throw TFailure(QStringLiteral("XML dokument %1: %2").arg(m_sourceName, detail));
+}
+
+void TUblReader::ReadRoot()
+{
+    if (Is(kDespatchAdvice, u"DespatchAdvice"))
+        m_request.RequestType = rtDespatchAdvice;
+    else if (Is(kReceiptAdvice, u"ReceiptAdvice"))
+        m_request.RequestType = rtReceiptAdvice;
+    else if (Is(kApplicationResponse, u"ApplicationResponse"))
+        m_request.RequestType = rtApplicationResponse;
+    else
+        Fail(QStringLiteral("koreni element {%1}%2 nije otpremnica, prijemnica ni aplikativni "
+                            "odgovor UBL 2.1.")
+                 .arg(m_xml.namespaceUri(), m_xml.name()));
+
+    QString issueDate;
+    QString issueTime;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kExt, u"UBLExtensions")) {
+            ReadExtensions();
+        } else if (Is(kCbc, u"ID")) {
+            m_request.Id = Text();
+        } else if (Is(kCbc, u"IssueDate")) {
+            issueDate = Text();
+        } else if (Is(kCbc, u"IssueTime")) {
+            issueTime = Text();
+        } else if (Is(kCbc, u"Note")) {
+            m_request.Notes.append(Text());
+        } else if (Is(kCac, u"OrderReference")) {
+            m_request.OrderReferences.append(ReadChildId());
+        } else if (Is(kCac, u"OriginatorDocumentReference")) {
+            m_request.OriginatorDocumentReference = ReadChildId();
+        } else if (Is(kCac, u"ContractDocumentReference")) {
+            m_request.ContractDocumentReference = ReadChildId();
+        } else if (Is(kCac, u"AdditionalDocumentReference")) {
+            ReadAdditionalDocumentReference();
+        } else if (Is(kCac, u"DespatchDocumentReference")) {
+            ReadDocumentReference(m_request.DocumentReference, nullptr);
+        } else if (Is(kCac, u"DespatchSupplierParty")) {
+            ReadPartyHolder(m_request.SupplierParty, &m_request.SupplierPartyPresent);
+        } else if (Is(kCac, u"DeliveryCustomerParty")) {
+            ReadPartyHolder(m_request.CustomerParty, nullptr);
+        } else if (Is(kCac, u"SenderParty")) {
+            m_request.SupplierPartyPresent = true;
+            ReadParty(m_request.SupplierParty);
+        } else if (Is(kCac, u"ReceiverParty")) {
+            ReadParty(m_request.CustomerParty);
+        } else if (Is(kCac, u"Shipment")) {
+            ReadShipment();
+        } else if (Is(kCac, u"DespatchLine") || Is(kCac, u"ReceiptLine")) {
+            ReadLine();
+        } else if (Is(kCac, u"DocumentResponse")) {
+            ReadDocumentResponse();
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    m_request.IssueDate = ToDateTimeField(issueDate, issueTime);
+}
+
+QString TUblReader::ReadChildId()
+{
+    QString id;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID"))
+            id = Text();
+        else
+            m_xml.skipCurrentElement();
+    }
+    return id;
+}
+
+void TUblReader::ReadExtensions()
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kExt, u"UBLExtension") || Is(kExt, u"ExtensionContent"))
+            ReadExtensions();
+        else if (Is(kSbt, u"SrbDtExt"))
+            ReadCountryExtension();
+        else
+            m_xml.skipCurrentElement();
+    }
+}
+
+void TUblReader::ReadCountryExtension()
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kSbt, u"ShipmentMethod")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"ShipmentMethodType"))
+                    m_request.ShipmentMethodType =
+                        ShipmentMethodFromNumber(ToInteger(Text()), m_request.ShipmentMethodType);
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kSbt, u"GoodsReturn")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"Return"))
+                    m_request.IsReturn = Text() == u"1";
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kSbt, u"ThirdPartyGoods")) {
+            m_request.ThirdPartyGoods.Id = ReadChildId();
+        } else if (Is(kSbt, u"ExtDocuments")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCac, u"OriginatorDocumentReference"))
+                    m_request.OriginatorDocumentReference = ReadChildId();
+                else if (Is(kCac, u"ContractDocumentReference"))
+                    m_request.ContractDocumentReference = ReadChildId();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+void TUblReader::ReadAdditionalDocumentReference()
+{
+    TAdditionalDocumentReference reference;
+    QString id;
+    bool hasAttachment = false;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID"))
+            id = Text();
+        else if (Is(kCac, u"Attachment"))
+            hasAttachment = ReadAttachment(reference.Attachment, id);
+        else
+            m_xml.skipCurrentElement();
+    }
+    if (hasAttachment)
+        m_request.AdditionalDocumentReferences.append(reference);
+}
+
+// The first document reference of an application response is the answered document; the
+// ones after it carry the attached files.
+void TUblReader::ReadDocumentReference(TDocumentReference &reference, TAttachment *attachment)
+{
+    QString issueDate;
+    QString issueTime;
+    bool hasAttachment = false;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            reference.Id = Text();
+        } else if (Is(kCbc, u"IssueDate")) {
+            issueDate = Text();
+        } else if (Is(kCbc, u"IssueTime")) {
+            issueTime = Text();
+        } else if (Is(kCac, u"IssuerParty")) {
+            ReadParty(reference.Party);
+        } else if (attachment != nullptr && Is(kCac, u"Attachment")) {
+            hasAttachment = ReadAttachment(*attachment, reference.Id);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    reference.IssueDate = ToDateTimeField(issueDate, issueTime);
+    if (hasAttachment)
+        m_request.AdditionalDocumentReferences.append(TAdditionalDocumentReference{*attachment});
+}
+
+bool TUblReader::ReadAttachment(TAttachment &attachment, const QString &fallbackName)
+{
+    bool found = false;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"EmbeddedDocumentBinaryObject")) {
+            TEmbeddedFile file;
+            file.Reference = m_request.AdditionalDocumentReferences.size();
+            file.FileName = Attribute("filename").toString();
+            if (file.FileName.trimmed().isEmpty())
+                file.FileName = fallbackName;
+            file.MimeCode = Attribute("mimeCode").toString();
+            bool ok = false;
+            file.Content = DecodeBase64(m_xml.readElementText(), &ok);
+            if (m_xml.hasError())
+                Fail(QString());
+            if (!ok)
+                Fail(QStringLiteral("ugrađena datoteka „%1“ nije ispravno kodirana (base64).")
+                         .arg(file.FileName));
+            if (m_embedded != nullptr)
+                m_embedded->append(file);
+            found = true;
+        } else if (Is(kCac, u"ExternalReference")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"URI"))
+                    attachment.ExternalReferenceUri = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+            found = true;
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    return found;
+}
+
+void TUblReader::ReadPartyHolder(TParty &party, bool *present)
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCac, u"Party")) {
+            if (present != nullptr)
+                *present = true;
+            ReadParty(party);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+void TUblReader::ReadParty(TParty &party)
+{
+    QString endpoint;
+    QString taxCompanyId;
+    QString taxRegistrationName;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"EndpointID")) {
+            const bool taxNumber = Attribute("schemeID") == kEndpointScheme;
+            const QString text = Text();
+            if (taxNumber)
+                endpoint = text;
+        } else if (Is(kCac, u"PartyIdentification")) {
+            const QString id = ReadChildId();
+            if (id.startsWith(kPublicFundsPrefix))
+                party.PublicFundsUserNumber = id.mid(kPublicFundsPrefix.size()).trimmed();
+        } else if (Is(kCac, u"PartyName")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"Name") && party.Name.isEmpty())
+                    party.Name = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"PostalAddress")) {
+            ReadAddress(party.PostalAddress);
+        } else if (Is(kCac, u"PartyTaxScheme")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"CompanyID") && taxCompanyId.isEmpty())
+                    taxCompanyId = Text();
+                else if (Is(kCbc, u"RegistrationName") && taxRegistrationName.isEmpty())
+                    taxRegistrationName = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"PartyLegalEntity")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"RegistrationName"))
+                    party.RegistrationName = Text();
+                else if (Is(kCbc, u"CompanyID"))
+                    party.RegistrationNumber = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"Contact")) {
+            ReadContact(party.Contact);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    party.CompanyId = WithoutTaxPrefix(taxCompanyId.isEmpty() ? endpoint : taxCompanyId);
+    if (party.RegistrationName.isEmpty())
+        party.RegistrationName = taxRegistrationName;
+    // Parties of some profiles carry only the registered name.
+    if (party.Name.isEmpty())
+        party.Name = party.RegistrationName;
+}
+
+void TUblReader::ReadAddress(TPostalAddress &address)
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            address.Id = Text();
+        } else if (Is(kCbc, u"StreetName")) {
+            address.StreetName = Text();
+        } else if (Is(kCbc, u"AdditionalStreetName")) {
+            address.AdditionalStreetName = Text();
+        } else if (Is(kCbc, u"CityName")) {
+            address.CityName = Text();
+        } else if (Is(kCbc, u"PostalZone")) {
+            address.PostalZone = ToInteger(Text());
+        } else if (Is(kCbc, u"CountrySubentity")) {
+            address.CountrySubentity = Text();
+        } else if (Is(kCac, u"AddressLine")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"Line") && address.AddressLine.isEmpty())
+                    address.AddressLine = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"Country")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"IdentificationCode"))
+                    address.Country.IdentificationCode = Text();
+                else if (Is(kCbc, u"Name"))
+                    address.Country.Name = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+void TUblReader::ReadContact(TContact &contact)
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"Name"))
+            SplitName(Text(), contact);
+        else if (Is(kCbc, u"Telephone"))
+            contact.Telephone = Text();
+        else if (Is(kCbc, u"ElectronicMail"))
+            contact.ElectronicMail = Text();
+        else
+            m_xml.skipCurrentElement();
+    }
+}
+
+void TUblReader::ReadShipment()
+{
+    TShipment &shipment = m_request.Shipment;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            shipment.Id = Text();
+        } else if (Is(kCbc, u"GrossWeightMeasure")) {
+            shipment.GrossWeight.UnitCode = Attribute("unitCode").toString();
+            shipment.GrossWeight.Value = ToNumber(Text());
+        } else if (Is(kCbc, u"GrossVolumeMeasure")) {
+            shipment.GrossVolume.UnitCode = Attribute("unitCode").toString();
+            shipment.GrossVolume.Value = ToNumber(Text());
+        } else if (Is(kCbc, u"TotalTransportHandlingUnitQuantity")) {
+            shipment.TransportHandlingUnitQuantity = ToNumber(Text());
+        } else if (Is(kCbc, u"DeliveryInstructions")) {
+            const QString text = Text();
+            shipment.DeliveryInstructions = shipment.DeliveryInstructions.isEmpty()
+                ? text
+                : shipment.DeliveryInstructions + QLatin1Char('\n') + text;
+        } else if (Is(kCac, u"ShipmentStage")) {
+            TShipmentStage stage;
+            ReadShipmentStage(stage);
+            shipment.ShipmentStages.append(stage);
+        } else if (Is(kCac, u"Delivery")) {
+            ReadDelivery(shipment.Delivery);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+void TUblReader::ReadShipmentStage(TShipmentStage &stage)
+{
+    bool hasDriver = false;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            stage.Id = ToInteger(Text());
+        } else if (Is(kCac, u"CarrierParty")) {
+            ReadParty(stage.CarrierParty);
+        } else if (Is(kCac, u"TransportMeans")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCac, u"RoadTransport"))
+                    stage.TransportMeans.LicensePlateId = [this] {
+                        QString plate;
+                        while (m_xml.readNextStartElement()) {
+                            if (Is(kCbc, u"LicensePlateID"))
+                                plate = Text();
+                            else
+                                m_xml.skipCurrentElement();
+                        }
+                        return plate;
+                    }();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"LoadingPortLocation") || Is(kCac, u"UnloadingPortLocation")) {
+            QString &target = Is(kCac, u"LoadingPortLocation") ? stage.LoadingPortDescription
+                                                               : stage.UnloadingPortDescription;
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"Description"))
+                    target = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"DriverPerson") && !hasDriver) {
+            // A stage has one driver in the record; a second one listed is a co-driver.
+            hasDriver = true;
+            ReadDriver(stage.DriverPerson);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+// The profile puts the driver's e-mail address in the person's ID.
+void TUblReader::ReadDriver(TContact &driver)
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            driver.ElectronicMail = Text();
+        } else if (Is(kCbc, u"FirstName")) {
+            driver.FirstName = Text();
+        } else if (Is(kCbc, u"FamilyName")) {
+            driver.FamilyName = Text();
+        } else if (Is(kCac, u"Contact")) {
+            TContact contact;
+            ReadContact(contact);
+            driver.Telephone = contact.Telephone;
+            if (driver.ElectronicMail.isEmpty())
+                driver.ElectronicMail = contact.ElectronicMail;
+        } else if (Is(kCac, u"IdentityDocumentReference")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"ID"))
+                    driver.IdentityDocumentReference.Id = Text();
+                else if (Is(kCbc, u"DocumentType"))
+                    driver.IdentityDocumentReference.DocumentType =
+                        IdentityDocumentFromText(Text());
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+void TUblReader::ReadDelivery(TDelivery &delivery)
+{
+    bool hasDeliveryAddress = false;
+    TPostalAddress location;
+    QString endDate;
+    QString endTime;
+    QString despatchTexts[4];
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCac, u"DeliveryAddress")) {
+            hasDeliveryAddress = true;
+            ReadAddress(delivery.DeliveryAddress);
+        } else if (Is(kCac, u"DeliveryLocation")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"ID")) {
+                    const QString id = Text();
+                    if (location.Id.isEmpty())
+                        location.Id = id;
+                } else if (Is(kCac, u"Address")) {
+                    const QString id = location.Id;
+                    ReadAddress(location);
+                    if (!id.isEmpty())
+                        location.Id = id;
+                } else {
+                    m_xml.skipCurrentElement();
+                }
+            }
+        } else if (Is(kCac, u"EstimatedDeliveryPeriod")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"EndDate"))
+                    endDate = Text();
+                else if (Is(kCbc, u"EndTime"))
+                    endTime = Text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"Despatch")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"EstimatedDespatchDate"))
+                    despatchTexts[0] = Text();
+                else if (Is(kCbc, u"EstimatedDespatchTime"))
+                    despatchTexts[1] = Text();
+                else if (Is(kCbc, u"ActualDespatchDate"))
+                    despatchTexts[2] = Text();
+                else if (Is(kCbc, u"ActualDespatchTime"))
+                    despatchTexts[3] = Text();
+                else if (Is(kCac, u"DespatchAddress"))
+                    ReadAddress(delivery.Despatch.DespatchAddress);
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    if (!hasDeliveryAddress)
+        delivery.DeliveryAddress = location;
+    ToDateAndTimeFields(endDate, endTime, &delivery.EstimatedDeliveryEndDate,
+                        &delivery.EstimatedDeliveryEndTime);
+    TDespatch &despatch = delivery.Despatch;
+    ToDateAndTimeFields(despatchTexts[0], despatchTexts[1], &despatch.EstimatedDespatchDate,
+                        &despatch.EstimatedDespatchTime);
+    ToDateAndTimeFields(despatchTexts[2], despatchTexts[3], &despatch.ActualDespatchDate,
+                        &despatch.ActualDespatchTime);
+}
+
+void TUblReader::ReadLine()
+{
+    TTransactionLine line;
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"ID")) {
+            line.Id = ToInteger(Text());
+        } else if (Is(kCbc, u"DeliveredQuantity") || Is(kCbc, u"ReceivedQuantity")) {
+            line.DeliveredQuantity.UnitCode = Attribute("unitCode").toString();
+            line.DeliveredQuantity.Value = ToNumber(Text());
+        } else if (Is(kCac, u"Item")) {
+            ReadItem(line.Item);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+    m_request.Lines.append(line);
+}
+
+void TUblReader::ReadItem(TItem &item)
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCbc, u"Description"))
+            item.Descriptions.append(Text());
+        else if (Is(kCbc, u"Name"))
+            item.Name = Text();
+        else if (Is(kCac, u"SellersItemIdentification"))
+            item.SellersItemId = ReadChildId();
+        else if (Is(kCac, u"StandardItemIdentification"))
+            item.StandardItemId = ReadChildId();
+        else
+            m_xml.skipCurrentElement();
+    }
+}
+
+void TUblReader::ReadDocumentResponse()
+{
+    while (m_xml.readNextStartElement()) {
+        if (Is(kCac, u"Response")) {
+            while (m_xml.readNextStartElement()) {
+                if (Is(kCbc, u"ResponseCode"))
+                    m_request.DocumentResponse.ResponseCode = ToInteger(Text());
+                else
+                    m_xml.skipCurrentElement();
+            }
+        } else if (Is(kCac, u"DocumentReference")) {
+            if (m_firstDocumentReference) {
+                m_firstDocumentReference = false;
+                ReadDocumentReference(m_request.DocumentResponse.DocumentReference, nullptr);
+            } else {
+                TDocumentReference ignored;
+                TAttachment attachment;
+                ReadDocumentReference(ignored, &attachment);
+            }
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+}
+
+} // namespace edn

@@ -1,0 +1,65 @@
+#include "rowwrite.h"
+
+#include <host/sqlerror.h>
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace seo {
+
+RowWrite::RowWrite(QString table)
+    : m_table(std::move(table))
+{}
+
+void RowWrite::Set(const QString &column, const QVariant &value)
+{
+    for (auto &entry : m_values) {
+        if (entry.first == column) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_values.append({column, value});
+}
+
+void RowWrite::Insert(const QSqlDatabase &connection) const
+{
+    const QSqlDriver *driver = connection.driver();
+    QStringList columns;
+    QStringList marks;
+    for (const auto &entry : m_values) {
+        columns << driver->escapeIdentifier(entry.first, QSqlDriver::FieldName);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery query(connection);
+    host::PrepareOrThrow(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(m_table, columns.join(QStringLiteral(", ")),
+                                         marks.join(QStringLiteral(", "))));
+    for (const auto &entry : m_values)
+        query.addBindValue(entry.second);
+    host::ExecOrThrow(query);
+}
+
+void RowWrite::Update(const QSqlDatabase &connection, const QString &keyColumn,
+                      const QVariant &key) const
+{
+    if (m_values.isEmpty())
+        return;
+    const QSqlDriver *driver = connection.driver();
+    QStringList assignments;
+    for (const auto &entry : m_values)
+        assignments << driver->escapeIdentifier(entry.first, QSqlDriver::FieldName)
+                           + QStringLiteral(" = ?");
+    QSqlQuery query(connection);
+    host::PrepareOrThrow(query, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                    .arg(m_table, assignments.join(QStringLiteral(", ")),
+                                         driver->escapeIdentifier(keyColumn,
+                                                                  QSqlDriver::FieldName)));
+    for (const auto &entry : m_values)
+        query.addBindValue(entry.second);
+    query.addBindValue(key);
+    host::ExecOrThrow(query);
+}
+
+} // namespace seo

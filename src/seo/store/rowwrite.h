@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+namespace seo {
+
+// The columns one row is given, written as an INSERT or as an UPDATE by key with bound
+// values; columns not set are left to the table (defaults) or to the stored row.
+class RowWrite {
+public:
+    explicit RowWrite(QString table);
+
+    void Set(const QString &column, const QVariant &value);
+    bool IsEmpty() const { return m_values.isEmpty(); }
+
+    // Raises host::SqlError when the database refuses the row.
+    void Insert(const QSqlDatabase &connection) const;
+    void Update(const QSqlDatabase &connection, const QString &keyColumn,
+                const QVariant &key) const;
+
+private:
+    QString m_table;
+    QList<std::pair<QString, QVariant>> m_values;
+};
+
+} // namespace seo

@@ -1,0 +1,226 @@
+#include "seogetchangesform.h"
+
+#include "changefetcher.h"
+
+#include <seo/domain/resourcestrings.h>
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/seodm.h>
+
+#include <host/hosttexts.h>
+#include <host/iconsole.h>
+#include <host/isecurityservice.h>
+#include <host/iuserinteraction.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace seo {
+
+namespace {
+
+// A selection spans at most this many days.
+constexpr int MaxDays = 31;
+
+QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
+{
+    switch (kind) {
+    case FetchLogLine::Kind::NoChanges:
+        return palette.color(QPalette::Active, QPalette::Highlight);
+    case FetchLogLine::Kind::Loaded:
+        return QColor(0x00, 0x80, 0x00);
+    case FetchLogLine::Kind::CommunicationError:
+        return QColor(0x80, 0x00, 0x00);
+    case FetchLogLine::Kind::Failure:
+        break;
+    }
+    return QColor(0xff, 0x00, 0x00);
+}
+
+} // namespace
+
+TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispatchNote &service,
+                                       int rolePauseMs)
+    : QDialog(owner)
+    , m_date(date)
+    , m_start(date)
+    , m_end(date)
+    , m_calendar(new QCalendarWidget(this))
+    , m_log(new QTreeWidget(this))
+    , m_progress(new QProgressBar(this))
+    , m_statusLabel(new QLabel(QStringLiteral("Status:"), this))
+    , m_fetchButton(new QPushButton(QStringLiteral("Preuzmi promene"), this))
+    , m_fetcher(new ChangeFetcher(service, SEODM()->ApiKey(),
+                                  SEODM()->Connection().connectionName(), rolePauseMs, this))
+{
+    setWindowTitle(QStringLiteral("SEO promene"));
+    m_calendar->setMaximumDate(m_date);
+    m_calendar->setSelectedDate(m_date);
+    m_calendar->setGridVisible(false);
+    m_calendar->setToolTip(QStringLiteral("Klik bira dan; Shift i klik proširuje izbor do %1 dana.")
+                               .arg(MaxDays));
+    connect(m_calendar, &QCalendarWidget::clicked, this, &TSEOGetChangesForm::CalendarClicked);
+    connect(m_calendar, &QCalendarWidget::activated, this, &TSEOGetChangesForm::CalendarClicked);
+
+    m_log->setColumnCount(2);
+    m_log->setHeaderLabels({res::STATUS_LOG_LIST_COLUMN_DATE, res::STATUS_LOG_LIST_COLUMN_MESSAGE});
+    m_log->setRootIsDecorated(false);
+    m_log->setSelectionMode(QAbstractItemView::NoSelection);
+    m_log->header()->setSectionsClickable(false);
+    m_log->setColumnWidth(0, 75);
+    m_log->setFrameShape(QFrame::NoFrame);
+
+    auto *dateGroup = new QGroupBox(QStringLiteral("Datum ili period:"), this);
+    (new QVBoxLayout(dateGroup))->addWidget(m_calendar);
+    auto *logGroup = new QGroupBox(QStringLiteral("Statusna kartica"), this);
+    (new QVBoxLayout(logGroup))->addWidget(m_log);
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(dateGroup);
+    groups->addWidget(logGroup, 1);
+
+    m_progress->setTextVisible(false);
+    QFont bold = m_statusLabel->font();
+    bold.setBold(true);
+    m_statusLabel->setFont(bold);
+    m_fetchButton->setDefault(true);
+    m_fetchButton->setMinimumWidth(100);
+    auto *cancel = new QPushButton(QStringLiteral("Otkaži"), this);
+    cancel->setMinimumWidth(75);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_statusLabel, 1);
+    bottom->addWidget(m_fetchButton);
+    bottom->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(groups, 1);
+    layout->addWidget(m_progress);
+    layout->addLayout(bottom);
+    resize(632, 329);
+
+    connect(m_fetchButton, &QPushButton::clicked, this,
+            &TSEOGetChangesForm::GetChangesActionExecute);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_fetcher, &ChangeFetcher::LogLine, this,
+            [this](const FetchLogLine &line, int) { AddLogLine(line); });
+    connect(m_fetcher, &ChangeFetcher::DayStarted, m_progress, &QProgressBar::setValue);
+    ShowSelection();
+}
+
+TSEOGetChangesForm::~TSEOGetChangesForm() = default;
+
+int TSEOGetChangesForm::RunningWorkers() const
+{
+    return m_fetcher->RunningWorkers();
+}
+
+void TSEOGetChangesForm::SelectDays(QDate first, QDate last)
+{
+    if (first > last)
+        std::swap(first, last);
+    last = std::min(last, m_date);
+    first = std::max(first, last.addDays(1 - MaxDays));
+    m_start = first;
+    m_end = last;
+    ShowSelection();
+}
+
+void TSEOGetChangesForm::CalendarClicked(QDate date)
+{
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+        SelectDays(date < m_start ? date : m_start, date < m_start ? m_end : date);
+    else
+        SelectDays(date, date);
+}
+
+void TSEOGetChangesForm::ShowSelection()
+{
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat selected;
+    selected.setBackground(palette().color(QPalette::Highlight).lighter(170));
+    for (QDate day = m_start; day <= m_end; day = day.addDays(1))
+        m_calendar->setDateTextFormat(day, selected);
+    m_statusLabel->setText(m_start == m_end
+                               ? QStringLiteral("Status: %1").arg(m_start.toString(QStringLiteral("dd.MM.yyyy")))
+                               : QStringLiteral("Status: %1 – %2 (%3 dana)")
+                                     .arg(m_start.toString(QStringLiteral("dd.MM.yyyy")),
+                                          m_end.toString(QStringLiteral("dd.MM.yyyy")))
+                                     .arg(m_start.daysTo(m_end) + 1));
+}
+
+void TSEOGetChangesForm::GetChangesActionExecute()
+{
+    const auto console = GlobalConsole();
+    if (auto *security = console ? console->Find<host::ISecurityService>() : nullptr)
+        security->Prepare();
+    else
+        UserInteraction().Message(host::IUserInteraction::Kind::Error,
+                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_SECURITY_NAME));
+
+    m_statusLabel->setText(res::SEO_GET_CHAGES_START_TXT);
+    m_log->clear();
+    m_progress->setMinimum(0);
+    m_progress->setValue(0);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.DisableControls();
+    m_progress->setMaximum(int(m_start.daysTo(m_end)) + 1);
+    m_calendar->setEnabled(false);
+    m_fetchButton->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    m_fetcher->Fetch(m_start, m_end);
+
+    QGuiApplication::restoreOverrideCursor();
+    list.EnableControls();
+    m_calendar->setEnabled(true);
+    m_fetchButton->setEnabled(true);
+    m_progress->setValue(m_progress->maximum());
+    m_statusLabel->setText(res::SEO_GET_CHAGES_END_TXT);
+}
+
+void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
+{
+    auto *item = new QTreeWidgetItem(m_log, {line.Date, line.Message});
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    item->setForeground(1, MessageColour(line.LineKind, palette()));
+    item->setToolTip(1, line.Message);
+    m_log->scrollToItem(item);
+}
+
+void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
+{
+    if (RunningWorkers() > 0) {
+        if (!m_shutdownBlocked) {
+            UserInteraction().SetShutdownBlockReason(res::THREAD_SAFE_WAIT_MESSAGE);
+            m_shutdownBlocked = true;
+        }
+        event->ignore();
+        return;
+    }
+    if (m_shutdownBlocked)
+        UserInteraction().SetShutdownBlockReason(QString());
+    QDialog::closeEvent(event);
+}
+
+void TSEOGetChangesForm::reject()
+{
+    // Esc and "Otkaži" close as the window's close button does, refused while workers run.
+    QCloseEvent event;
+    closeEvent(&event);
+    if (event.isAccepted())
+        QDialog::reject();
+}
+
+} // namespace seo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "fetchlogline.h"
+
+#include <QDate>
+#include <QDialog>
+
+class QCalendarWidget;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace edn {
+class IEDispatchNote;
+}
+
+namespace seo {
+
+class ChangeFetcher;
+
+// "SEO promene": pulls the service's changes for a day or a range of up to 31 days and shows
+// one coloured status line per page merged.
+class TSEOGetChangesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispatchNote &service,
+                       int rolePauseMs = 500);
+    ~TSEOGetChangesForm() override;
+
+    // The days selected, first and last.
+    QDate SelectionStart() const { return m_start; }
+    QDate SelectionEnd() const { return m_end; }
+    void SelectDays(QDate first, QDate last);
+
+    void GetChangesActionExecute();
+    int RunningWorkers() const;
+    QTreeWidget *StatusLog() const { return m_log; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void AddLogLine(const FetchLogLine &line);
+    void CalendarClicked(QDate date);
+    void ShowSelection();
+
+    const QDate m_date;
+    QDate m_start;
+    QDate m_end;
+    QCalendarWidget *m_calendar;
+    QTreeWidget *m_log;
+    QProgressBar *m_progress;
+    QLabel *m_statusLabel;
+    QPushButton *m_fetchButton;
+    ChangeFetcher *m_fetcher;
+    bool m_shutdownBlocked = false;
+};
+
+} // namespace seo

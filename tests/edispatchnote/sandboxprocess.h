@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace edntest {
+
+// A real seo-sandbox process on a free loopback port, playing a scenario written into a
+// temporary folder. Stopped when destroyed.
+class TSandboxProcess {
+public:
+    // files: paths relative to the scenario folder and their contents.
+    explicit TSandboxProcess(const QJsonObject &scenario,
+                             const QMap<QString, QByteArray> &files = {});
+    // Plays a scenario folder as it is.
+    explicit TSandboxProcess(const QString &scenarioDir);
+    ~TSandboxProcess();
+
+    bool IsRunning() const { return m_port != 0; }
+    QString BaseUrl() const;
+    void Stop();
+
+private:
+    void Start(const QString &scenarioDir);
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+} // namespace edntest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// Small helpers the library tests share: the public UBL samples and files in temporary
+// folders.
+namespace edntest {
+
+// The folder of the public UBL samples; empty when it is not beside the repository.
+QString SamplesDir();
+
+void WriteFile(const QString &path, const QByteArray &content);
+QByteArray ReadFile(const QString &path);
+// Every file below dir, as paths relative to it, sorted.
+QStringList FilesBelow(const QString &dir);
+
+// A UBL despatch advice around the given body elements (namespaces cbc, cac, ext, sbt bound).
+QByteArray DespatchAdvice(const QByteArray &body);
+
+} // namespace edntest

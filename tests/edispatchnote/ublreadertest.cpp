@@ -1,0 +1,490 @@
+// The UBL reader behind ParseXML: every public sample read with its values checked, the
+// country profile field by field, hostile documents refused without writing anything, and
+// attachment names from documents kept inside the folder.
+#include "testfiles.h"
+
+#include "edispatchnote/datetimes.h"
+#include "edispatchnote/edispatchnoteclient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace edn;
+using namespace edntest;
+
+namespace {
+
+QString Day(double value)
+{
+    return value == 0 ? QString() : DatePart(value).toString(Qt::ISODate);
+}
+
+QString Clock(double value)
+{
+    return TimePart(value).toString(QStringLiteral("HH:mm:ss"));
+}
+
+class UblReaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_embedded = m_dir.filePath(QStringLiteral("embedded"));
+    }
+
+    // Parses a sample; skips the test when the samples are not beside the repository.
+    TRequest ParseSample(const QString &name, bool extract = false)
+    {
+        if (SamplesDir().isEmpty())
+            return {};
+        return Parse(QDir(SamplesDir()).filePath(name), extract);
+    }
+
+    TRequest Parse(const QString &path, bool extract)
+    {
+        TEnvelope envelope;
+        if (extract)
+            envelope.Body.Request.AdditionalDocumentReferences.append(
+                {TAttachment{QUrl::fromLocalFile(m_embedded).toString(), {}}});
+        TProblemDetails problem;
+        EXPECT_TRUE(m_client.ParseXML(path, envelope, problem)) << problem.Detail.toStdString();
+        return envelope.Body.Request;
+    }
+
+    TProblemDetails Refused(const QByteArray &document)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("hostile.xml"));
+        WriteFile(path, document);
+        return RefusedFile(path);
+    }
+
+    TProblemDetails RefusedFile(const QString &path)
+    {
+        TEnvelope envelope;
+        envelope.Body.Request.AdditionalDocumentReferences.append(
+            {TAttachment{QUrl::fromLocalFile(m_embedded).toString(), {}}});
+        TProblemDetails problem;
+        EXPECT_FALSE(m_client.ParseXML(path, envelope, problem));
+        EXPECT_FALSE(problem.Detail.isEmpty());
+        EXPECT_TRUE(FilesBelow(m_embedded).isEmpty()) << "a refused document wrote files";
+        return problem;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_embedded;
+    TEDispatchNoteClient m_client;
+};
+
+struct SampleCase {
+    const char *file;
+    TRequestType type;
+    const char *id;
+    const char *issueDay;
+    const char *issueClock;
+    const char *supplierName;
+    const char *supplierCompanyId;
+    const char *customerName;
+    int lines;
+    int firstLineId;
+    double firstQuantity;
+    const char *firstUnit;
+    const char *firstItemName;
+    const char *firstSellersItemId;
+    int references;
+    const char *shipmentId;
+    int stages;
+    const char *firstOrder;
+};
+
+// Expected values read off the sample files by hand. Times with an offset are moved to the
+// local zone of the test (Central European, fixed by the test's environment).
+const SampleCase kSamples[] = {
+    {"AdvancedDespatchAdvice_Example_Full.xml", rtDespatchAdvice, "5658999", "2021-09-10",
+     "13:00:00", "Sender inc.", "GB325456788", "Receiver inc.", 1, 10, 10, "EA", "Beeswax",
+     "17589683", 1, "73500538500000019", 1, "AEG0123456"},
+    {"AdvancedDespatchAdvice__Example_UseCase_06_Concrete_material.xml", rtDespatchAdvice,
+     "100481957", "2023-05-04", "08:30:00", "Swerock AB", "", "Skanska Sverige AB", 5, 10, 7,
+     "MTQ", "Fabriksbetong, husbyggnad C25/30", "212611", 0, "73500538500000019", 1, ""},
+    {"ApplicationResponse_Example_Full.xml", rtApplicationResponse, "DN12345", "2021-08-15",
+     "12:00:00", "Leman", "GB325456788", "DHL Express", 0, 0, 0, "", "", "", 0, "", 0, ""},
+    {"DespatchAdvice-BIS3_UseCase5.xml", rtDespatchAdvice, "1234", "2019-03-15", "08:00:00",
+     "Consortial", "", "IYT Corporation", 5, 1, 23, "EA", "Item123", "", 1,
+     "57098761234567890", 1, "4321"},
+    {"DespatchAdvice_Example.xml", rtDespatchAdvice, "565899", "2018-09-20", "12:00:00",
+     "Consortial", "", "IYT Corporation", 1, 1, 10, "C62", "beeswax", "17589683", 0, "1", 0,
+     "AEG012345"},
+    {"MessageLevelResponse_Example.xml", rtApplicationResponse, "MLR-ID123", "2016-08-15",
+     "12:00:00", "", "", "", 0, 0, 0, "", "", "", 0, "", 0, ""},
+    {"ReceiptAdvice_Example_Full.xml", rtReceiptAdvice, "5658999", "2021-09-10", "13:00:00",
+     "Sender inc.", "GB325456788", "Goods Receiver inc.", 1, 1, 90, "KGM", "Beeswax",
+     "17589683", 1, "73500538500000019", 0, "AEG0123456"},
+    {"UBL-DespatchAdvice-2.0-Example.xml", rtDespatchAdvice, "565899", "2005-06-20",
+     "00:00:00", "Consortial", "175 269 2355", "IYT Corporation", 1, 1, 90, "KGM", "beeswax",
+     "17589683", 0, "1", 0, "AEG012345"},
+    {"UBL-ReceiptAdvice-2.0-Example.xml", rtReceiptAdvice, "658398", "2005-06-21", "00:00:00",
+     "Consortial", "175 269 2355", "IYT Corporation", 1, 1, 90, "KGM", "beeswax", "17589683",
+     0, "1", 0, "AEG012345"},
+    {"irsaliye_kismi_ornek.xml", rtDespatchAdvice, "UGR2020000000006", "2020-05-22",
+     "10:15:00", "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", "",
+     "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", 4, 1, 10, "C62", "Efatura Ürün", "EF1", 1,
+     "", 1, "SIPNO2020"},
+    {"irsaliye_temel_ornek.xml", rtDespatchAdvice, "UGR2020000000008", "2020-05-22",
+     "10:00:00", "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", "",
+     "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", 4, 1, 20, "C62", "Efatura Ürünü", "EF1", 1,
+     "", 1, "SIPNO2020"},
+    {"irsaliyeyanit_kabul_ornek.xml", rtReceiptAdvice, "UG22020000000021", "2020-05-22",
+     "12:35:29", "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", "",
+     "İZİBİZ BİLİŞİM TEKNOLOJİLERİ ANONİM ŞİRKETİ", 4, 1, 20, "C62", "Efatura Ürünü", "EF1", 1,
+     "", 0, "SIPNO2020"},
+    {"rs/eotpremnica-001.xml", rtDespatchAdvice, "MIN2025005TAM", "2025-02-13", "00:00:00",
+     "MINISTARSTVO FINANSIJA", "108213413", "DOO TAMIŠ 1926 PANČEVO", 6, 1, 100, "H87",
+     "Thermal bottles", "800400300", 1, "123456789", 2, "2025001"},
+    {"rs/eotpremnica-002.xml", rtDespatchAdvice, "MIN2025008TAM", "2025-02-13", "00:00:00",
+     "MINISTARSTVO FINANSIJA", "108213413", "DOO TAMIŠ 1926 PANČEVO", 6, 1, 100, "H87",
+     "Thermal bottles", "800400300", 0, "123456789", 1, "2025001"},
+    {"rs/eotpremnica-004.xml", rtDespatchAdvice, "ТАМ2025012TAM", "2025-02-13", "00:00:00",
+     "DOO TAMIŠ 1926 PANČEVO", "107775252", "DOO TAMIŠ 1926 PANČEVO", 1, 1, 100, "H87",
+     "Thermal bottles", "800400300", 0, "123456789", 1, "2025001"},
+    {"rs/eprijemnica-001.xml", rtReceiptAdvice, "MIN2025030PRIJ", "2025-02-13", "00:00:00",
+     "MINISTARSTVO FINANSIJA", "108213413", "DOO TAMIŠ 1926 PANČEVO", 6, 1, 110, "H87",
+     "Thermal bottles", "800400300", 1, "123456780", 2, "2025001"},
+    {"rs/eprijemnica-002.xml", rtReceiptAdvice, "MIN2025033PRIJ", "2025-02-13", "00:00:00",
+     "MINISTARSTVO FINANSIJA", "108213413", "DOO TAMIŠ 1926 PANČEVO", 6, 1, 110, "H87",
+     "Thermal bottles", "800400300", 1, "123456780", 2, "2025001"},
+};
+
+TEST_F(UblReaderTest, ReadsEverySample)
+{
+    if (SamplesDir().isEmpty())
+        GTEST_SKIP() << "the public UBL samples are not beside the repository (../shared)";
+    for (const SampleCase &sample : kSamples) {
+        SCOPED_TRACE(sample.file);
+        const TRequest request = ParseSample(QString::fromUtf8(sample.file));
+        EXPECT_EQ(request.RequestType, sample.type);
+        EXPECT_EQ(request.Id, QString::fromUtf8(sample.id));
+        EXPECT_EQ(Day(request.IssueDate), QString::fromUtf8(sample.issueDay));
+        EXPECT_EQ(Clock(request.IssueDate), QString::fromUtf8(sample.issueClock));
+        EXPECT_EQ(request.SupplierParty.Name, QString::fromUtf8(sample.supplierName));
+        EXPECT_EQ(request.SupplierParty.CompanyId, QString::fromUtf8(sample.supplierCompanyId));
+        EXPECT_EQ(request.CustomerParty.Name, QString::fromUtf8(sample.customerName));
+        EXPECT_TRUE(request.SupplierPartyPresent);
+        ASSERT_EQ(request.Lines.size(), sample.lines);
+        if (sample.lines > 0) {
+            const TTransactionLine &line = request.Lines.first();
+            EXPECT_EQ(line.Id, sample.firstLineId);
+            EXPECT_DOUBLE_EQ(line.DeliveredQuantity.Value, sample.firstQuantity);
+            EXPECT_EQ(line.DeliveredQuantity.UnitCode, QString::fromUtf8(sample.firstUnit));
+            EXPECT_EQ(line.Item.Name, QString::fromUtf8(sample.firstItemName));
+            EXPECT_EQ(line.Item.SellersItemId, QString::fromUtf8(sample.firstSellersItemId));
+        }
+        EXPECT_EQ(request.AdditionalDocumentReferences.size(), sample.references);
+        EXPECT_EQ(request.Shipment.Id, QString::fromUtf8(sample.shipmentId));
+        EXPECT_EQ(request.Shipment.ShipmentStages.size(), sample.stages);
+        EXPECT_EQ(request.OrderReferences.value(0), QString::fromUtf8(sample.firstOrder));
+    }
+}
+
+TEST_F(UblReaderTest, ReadsTheCountryProfileOfADespatchAdvice)
+{
+    if (SamplesDir().isEmpty())
+        GTEST_SKIP() << "the public UBL samples are not beside the repository (../shared)";
+    const TRequest request = ParseSample(QStringLiteral("rs/eotpremnica-001.xml"), true);
+
+    EXPECT_EQ(request.ShipmentMethodType, smtRecipient);
+    EXPECT_TRUE(request.IsReturn);
+    EXPECT_TRUE(request.ThirdPartyGoods.Id.isEmpty()) << "the sample has it commented out";
+    EXPECT_EQ(request.Notes, QStringList{QStringLiteral("Isporuka robe")});
+
+    const TParty &supplier = request.SupplierParty;
+    EXPECT_EQ(supplier.RegistrationName, QStringLiteral("MINISTARSTVO FINANSIJA"));
+    EXPECT_EQ(supplier.RegistrationNumber, QStringLiteral("17862146"));
+    EXPECT_EQ(supplier.PublicFundsUserNumber, QStringLiteral("10520"));
+    EXPECT_EQ(supplier.PostalAddress.StreetName, QStringLiteral("KNEZA MILOŠA"));
+    EXPECT_EQ(supplier.PostalAddress.AdditionalStreetName, QStringLiteral("Bočni ulaz"));
+    EXPECT_EQ(supplier.PostalAddress.AddressLine, QStringLiteral("20"));
+    EXPECT_EQ(supplier.PostalAddress.CityName, QStringLiteral("Beograd"));
+    EXPECT_EQ(supplier.PostalAddress.PostalZone, 11000);
+    EXPECT_EQ(supplier.PostalAddress.CountrySubentity, QStringLiteral("Stari Grad"));
+    EXPECT_EQ(supplier.PostalAddress.Country.IdentificationCode, QStringLiteral("RS"));
+    EXPECT_EQ(supplier.Contact.FirstName, QStringLiteral("Petar"));
+    EXPECT_EQ(supplier.Contact.FamilyName, QStringLiteral("Petrović"));
+    EXPECT_EQ(supplier.Contact.Telephone, QStringLiteral("011-12 345"));
+    EXPECT_EQ(supplier.Contact.ElectronicMail, QStringLiteral("petar@yopmail.com"));
+    EXPECT_EQ(request.CustomerParty.CompanyId, QStringLiteral("107775252"));
+    EXPECT_EQ(request.CustomerParty.PostalAddress.StreetName, QStringLiteral("OBALA TAMIŠA бб"));
+    EXPECT_TRUE(request.CustomerParty.PublicFundsUserNumber.isEmpty());
+
+    const TShipment &shipment = request.Shipment;
+    EXPECT_EQ(shipment.GrossWeight.UnitCode, QStringLiteral("KGM"));
+    EXPECT_DOUBLE_EQ(shipment.GrossWeight.Value, 2100);
+    EXPECT_EQ(shipment.GrossVolume.UnitCode, QStringLiteral("MTQ"));
+    EXPECT_DOUBLE_EQ(shipment.GrossVolume.Value, 3.5);
+    EXPECT_DOUBLE_EQ(shipment.TransportHandlingUnitQuantity, 1);
+    EXPECT_EQ(shipment.DeliveryInstructions, QStringLiteral("Pozvoniti na interfon na ulazu"));
+    ASSERT_EQ(shipment.ShipmentStages.size(), 2);
+    const TShipmentStage &first = shipment.ShipmentStages[0];
+    EXPECT_EQ(first.Id, 1);
+    EXPECT_EQ(first.CarrierParty.Name, QStringLiteral("DOO TAMIŠ 1926 PANČEVO"));
+    EXPECT_EQ(first.CarrierParty.CompanyId, QStringLiteral("107775252"));
+    EXPECT_EQ(first.TransportMeans.LicensePlateId, QStringLiteral("BG 1237 AB"));
+    EXPECT_EQ(first.LoadingPortDescription, QStringLiteral("Pancevo: Centralni magacin"));
+    EXPECT_EQ(first.UnloadingPortDescription, QStringLiteral("Stara Pazova: distributivni centar"));
+    EXPECT_EQ(first.DriverPerson.FirstName, QStringLiteral("Nikola"));
+    EXPECT_EQ(first.DriverPerson.FamilyName, QStringLiteral("Nikolic"));
+    EXPECT_EQ(first.DriverPerson.Telephone, QStringLiteral("011222333"));
+    EXPECT_EQ(first.DriverPerson.ElectronicMail, QStringLiteral("nikola.nikolic@gmail.com"));
+    EXPECT_EQ(first.DriverPerson.IdentityDocumentReference.Id, QStringLiteral("16099007111234"));
+    EXPECT_EQ(first.DriverPerson.IdentityDocumentReference.DocumentType, idtDrivinLicense);
+    EXPECT_EQ(shipment.ShipmentStages[1].TransportMeans.LicensePlateId,
+              QStringLiteral("BG 4433 AB"));
+    EXPECT_EQ(shipment.ShipmentStages[1].DriverPerson.FirstName, QStringLiteral("Petar"));
+
+    const TDelivery &delivery = shipment.Delivery;
+    EXPECT_EQ(delivery.DeliveryAddress.Id, QStringLiteral("PK01JUG"));
+    EXPECT_EQ(delivery.DeliveryAddress.CityName, QStringLiteral("Inđija"));
+    EXPECT_EQ(delivery.DeliveryAddress.PostalZone, 22320);
+    EXPECT_EQ(Day(delivery.EstimatedDeliveryEndDate), QStringLiteral("2025-02-15"));
+    EXPECT_EQ(Clock(delivery.EstimatedDeliveryEndTime), QStringLiteral("15:30:04"));
+    EXPECT_EQ(Day(delivery.Despatch.EstimatedDespatchDate), QStringLiteral("2025-02-13"));
+    EXPECT_EQ(Clock(delivery.Despatch.EstimatedDespatchTime), QStringLiteral("10:36:46"));
+    EXPECT_EQ(Day(delivery.Despatch.ActualDespatchDate), QStringLiteral("2025-02-13"));
+    EXPECT_EQ(Clock(delivery.Despatch.ActualDespatchTime), QStringLiteral("18:36:46"));
+    EXPECT_EQ(delivery.Despatch.DespatchAddress.Id, QStringLiteral("DP01SEVER"));
+    EXPECT_EQ(TimePart(delivery.EstimatedDeliveryEndDate), QTime(0, 0))
+        << "the date field carries no time";
+    EXPECT_EQ(DatePart(delivery.EstimatedDeliveryEndTime), QDate(1899, 12, 30))
+        << "the time field carries no date";
+
+    ASSERT_EQ(request.Lines.size(), 6);
+    EXPECT_EQ(request.Lines[0].Item.Descriptions, QStringList{QStringLiteral("Metalna bočica")});
+    EXPECT_EQ(request.Lines[0].Item.StandardItemId, QStringLiteral("8601234567890"));
+    EXPECT_EQ(request.Lines[2].Item.Name, QStringLiteral("Jabobs"));
+    EXPECT_DOUBLE_EQ(request.Lines[3].DeliveredQuantity.Value, 50);
+
+    ASSERT_EQ(request.AdditionalDocumentReferences.size(), 1);
+    const QString written = QUrl(request.AdditionalDocumentReferences[0].Attachment.FileUri)
+                                .toLocalFile();
+    EXPECT_EQ(written,
+              QDir(m_embedded).filePath(QStringLiteral("Scanned_pallet_documentation.pdf")));
+    EXPECT_TRUE(ReadFile(written).startsWith("%PDF-1.4"));
+}
+
+TEST_F(UblReaderTest, ReadsTheCountryProfileOfAReceiptAdvice)
+{
+    if (SamplesDir().isEmpty())
+        GTEST_SKIP() << "the public UBL samples are not beside the repository (../shared)";
+    const TRequest request = ParseSample(QStringLiteral("rs/eprijemnica-001.xml"));
+
+    EXPECT_EQ(request.OriginatorDocumentReference, QStringLiteral("OS00923"));
+    EXPECT_EQ(request.ContractDocumentReference, QStringLiteral("CC-00923"));
+    EXPECT_EQ(request.Notes.size(), 2);
+    EXPECT_EQ(request.DocumentReference.Id, QStringLiteral("MIN2025005TAM"));
+    EXPECT_EQ(Day(request.DocumentReference.IssueDate), QStringLiteral("2025-02-13"));
+    EXPECT_EQ(request.DocumentReference.Party.CompanyId, QStringLiteral("108213413"));
+    EXPECT_EQ(request.DocumentReference.Party.PublicFundsUserNumber, QStringLiteral("10520"));
+    EXPECT_EQ(request.Lines[0].DeliveredQuantity.Value, 110) << "the received quantity";
+    EXPECT_TRUE(request.AdditionalDocumentReferences[0].Attachment.FileUri.isEmpty())
+        << "without a folder nothing is extracted";
+}
+
+TEST_F(UblReaderTest, ReadsThirdPartyGoodsAndTheAnsweredDocument)
+{
+    if (SamplesDir().isEmpty())
+        GTEST_SKIP() << "the public UBL samples are not beside the repository (../shared)";
+    const TRequest despatch = ParseSample(QStringLiteral("rs/eotpremnica-004.xml"));
+    EXPECT_EQ(despatch.ThirdPartyGoods.Id, QStringLiteral("3f2504e0-4f89-11d3-9a0c-0305e82c3301"));
+    EXPECT_EQ(despatch.ShipmentMethodType, smtSeller);
+    EXPECT_FALSE(despatch.IsReturn);
+
+    const TRequest response = ParseSample(QStringLiteral("ApplicationResponse_Example_Full.xml"));
+    EXPECT_EQ(response.DocumentResponse.ResponseCode, 0) << "\"RE\" is no response code of ours";
+    EXPECT_EQ(response.DocumentResponse.DocumentReference.Id, QStringLiteral("DN12345"));
+    EXPECT_EQ(Day(response.DocumentResponse.DocumentReference.IssueDate),
+              QStringLiteral("2016-08-15"));
+    EXPECT_EQ(response.CustomerParty.Contact.FamilyName, QStringLiteral("Receiver"));
+
+    const TRequest turkish = ParseSample(QStringLiteral("irsaliye_temel_ornek.xml"));
+    ASSERT_EQ(turkish.Shipment.ShipmentStages.size(), 1);
+    EXPECT_EQ(turkish.Shipment.ShipmentStages[0].DriverPerson.FirstName,
+              QStringLiteral("ŞOFÖR ADI")) << "the first of two drivers";
+    EXPECT_EQ(turkish.Shipment.ShipmentStages[0].TransportMeans.LicensePlateId,
+              QStringLiteral("34IZI3434"));
+}
+
+TEST_F(UblReaderTest, ExtractsEmbeddedFilesAndKeepsExternalLinks)
+{
+    if (SamplesDir().isEmpty())
+        GTEST_SKIP() << "the public UBL samples are not beside the repository (../shared)";
+    const TRequest request = ParseSample(QStringLiteral("AdvancedDespatchAdvice_Example_Full.xml"),
+                                         true);
+    ASSERT_EQ(request.AdditionalDocumentReferences.size(), 1);
+    const TAttachment &attachment = request.AdditionalDocumentReferences[0].Attachment;
+    EXPECT_EQ(attachment.ExternalReferenceUri, QStringLiteral("www.beast.se"));
+    EXPECT_EQ(ReadFile(QUrl(attachment.FileUri).toLocalFile()),
+              QByteArray("https://test-vefa.difi.no/peppolbis/poacc/billing/3.0/bis/"));
+
+    ParseSample(QStringLiteral("AdvancedDespatchAdvice_Example_Full.xml"), true);
+    EXPECT_EQ(FilesBelow(m_embedded), QStringList{QStringLiteral("Hours-spent.pdf")})
+        << "reading the same document again reuses the identical file";
+}
+
+struct HostileCase {
+    const char *name;
+    QByteArray document;
+};
+
+TEST_F(UblReaderTest, RefusesMalformedAndHostileDocuments)
+{
+    const QByteArray attachment =
+        R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>
+<cbc:EmbeddedDocumentBinaryObject mimeCode="application/pdf"
+ filename="a.pdf">JVBERi0=</cbc:EmbeddedDocumentBinaryObject>
+</cac:Attachment></cac:AdditionalDocumentReference>)";
+    const HostileCase cases[] = {
+        {"not XML", "this is not a document"},
+        {"empty", ""},
+        {"truncated after an attachment", DespatchAdvice(attachment).left(
+                                              DespatchAdvice(attachment).size() - 20)},
+        {"entity expansion",
+         R"(<?xml version="1.0"?>
+<!DOCTYPE DespatchAdvice [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">
+<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">
+<!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;"><!ENTITY e "&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;">]>
+<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2"
+ xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2">
+<cbc:ID>&e;&e;&e;&e;&e;&e;&e;&e;</cbc:ID></DespatchAdvice>)"},
+        {"external entity",
+         R"(<?xml version="1.0"?><!DOCTYPE d [<!ENTITY x SYSTEM "file:///etc/passwd">]>
+<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2">
+&x;</DespatchAdvice>)"},
+        {"undeclared entity",
+         R"(<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2">)"
+         "&x;</DespatchAdvice>"},
+        {"wrong root element",
+         R"(<Invoice xmlns="urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"/>)"},
+        {"right name, no namespace", "<DespatchAdvice><ID>1</ID></DespatchAdvice>"},
+        {"attachment not in base64",
+         DespatchAdvice(R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>
+<cbc:EmbeddedDocumentBinaryObject mimeCode="application/pdf"
+ filename="a.pdf">@@@</cbc:EmbeddedDocumentBinaryObject>
+</cac:Attachment></cac:AdditionalDocumentReference>)")},
+        {"garbage after the root", DespatchAdvice(attachment) + "<second/>"},
+    };
+    for (const HostileCase &hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        Refused(hostile.document);
+    }
+}
+
+TEST_F(UblReaderTest, RefusesAHugeDocumentWithoutReadingIt)
+{
+    // A sparse file: a 1 GB attribute value costs no disk and must cost no memory either.
+    const QString path = m_dir.filePath(QStringLiteral("huge.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:)"
+               R"(DespatchAdvice-2" a=")");
+    ASSERT_TRUE(file.seek(qint64(1) << 30));
+    file.write("\"/>");
+    file.close();
+    const TProblemDetails problem = RefusedFile(path);
+    EXPECT_TRUE(problem.Detail.contains(QStringLiteral("MB"))) << problem.Detail.toStdString();
+}
+
+TEST_F(UblReaderTest, RefusesWhatIsNoDocumentFile)
+{
+    RefusedFile(m_dir.filePath(QStringLiteral("missing.xml")));
+    RefusedFile(m_dir.path());
+}
+
+struct NameCase {
+    const char *name;
+    const char *fileName;
+    const char *mimeCode;
+    const char *written;
+};
+
+TEST_F(UblReaderTest, KeepsAttachmentsInsideTheFolderUnderPlainNames)
+{
+    const NameCase cases[] = {
+        {"climbing out", "../../escaped.pdf", "application/pdf", "escaped.pdf"},
+        {"absolute path", "/tmp/absolute.pdf", "application/pdf", "absolute.pdf"},
+        {"windows path", "C:\\Windows\\system32\\driver.dll", "", "driver.dll"},
+        {"dot dot", "..", "application/pdf", "prilog.pdf"},
+        {"empty name falls back to the reference id", "", "application/pdf", "REF-7.pdf"},
+        {"device name", "CON.txt", "text/plain", "_CON.txt"},
+        {"control and reserved characters", "a\tb:c?.pdf", "", "a_b_c_.pdf"},
+        {"hidden file", ".profile", "", "profile"},
+        {"no extension", "dozvola", "application/pdf", "dozvola.pdf"},
+    };
+    for (const NameCase &nameCase : cases) {
+        SCOPED_TRACE(nameCase.name);
+        const QString folder = m_dir.filePath(QStringLiteral("case/inside"));
+        QDir(m_dir.filePath(QStringLiteral("case"))).removeRecursively();
+        QString escaped = QString::fromUtf8(nameCase.fileName).toHtmlEscaped();
+        escaped.replace(QLatin1Char('\t'), QStringLiteral("&#9;"));
+        const QString body = QStringLiteral(
+            R"(<cac:AdditionalDocumentReference><cbc:ID>REF-7</cbc:ID><cac:Attachment>)"
+            R"(<cbc:EmbeddedDocumentBinaryObject mimeCode="%1" filename="%2">SGVsbG8=)"
+            R"(</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>)"
+            R"(</cac:AdditionalDocumentReference>)")
+            .arg(QString::fromUtf8(nameCase.mimeCode), escaped);
+        const QString path = m_dir.filePath(QStringLiteral("case/document.xml"));
+        WriteFile(path, DespatchAdvice(body.toUtf8()));
+        TEnvelope envelope;
+        envelope.Body.Request.AdditionalDocumentReferences.append(
+            {TAttachment{QUrl::fromLocalFile(folder).toString(), {}}});
+        TProblemDetails problem;
+        ASSERT_TRUE(m_client.ParseXML(path, envelope, problem)) << problem.Detail.toStdString();
+        EXPECT_EQ(FilesBelow(m_dir.filePath(QStringLiteral("case"))),
+                  (QStringList{QStringLiteral("document.xml"),
+                               QStringLiteral("inside/") + QString::fromUtf8(nameCase.written)}));
+        EXPECT_EQ(QUrl(envelope.Body.Request.AdditionalDocumentReferences[0].Attachment.FileUri)
+                      .toLocalFile(),
+                  QDir(folder).filePath(QString::fromUtf8(nameCase.written)));
+    }
+}
+
+TEST_F(UblReaderTest, NumbersAttachmentsWhoseNamesClash)
+{
+    const auto reference = [](const char *content) {
+        return QByteArray(R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>
+<cbc:EmbeddedDocumentBinaryObject mimeCode="text/plain" filename="napomena.txt">)")
+            + QByteArray(content).toBase64()
+            + "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+              "</cac:AdditionalDocumentReference>";
+    };
+    WriteFile(QDir(m_embedded).filePath(QStringLiteral("napomena.txt")), "stored earlier");
+    const QString path = m_dir.filePath(QStringLiteral("clash.xml"));
+    WriteFile(path, DespatchAdvice(reference("first") + reference("second")));
+    const TRequest request = Parse(path, true);
+    ASSERT_EQ(request.AdditionalDocumentReferences.size(), 2);
+    EXPECT_EQ(FilesBelow(m_embedded),
+              (QStringList{QStringLiteral("napomena (1).txt"), QStringLiteral("napomena (2).txt"),
+                           QStringLiteral("napomena.txt")}));
+    EXPECT_EQ(ReadFile(QDir(m_embedded).filePath(QStringLiteral("napomena.txt"))),
+              QByteArray("stored earlier")) << "a file of another document is never overwritten";
+    EXPECT_EQ(ReadFile(QUrl(request.AdditionalDocumentReferences[1].Attachment.FileUri)
+                           .toLocalFile()),
+              QByteArray("second"));
+}
+
+TEST_F(UblReaderTest, ReadsAnEmptyDocumentIntoEmptyLists)
+{
+    const QString path = m_dir.filePath(QStringLiteral("bare.xml"));
+    WriteFile(path, DespatchAdvice(""));
+    const TRequest request = Parse(path, true);
+    EXPECT_EQ(request.Id, QStringLiteral("T-1"));
+    EXPECT_TRUE(request.Lines.isEmpty());
+    EXPECT_TRUE(request.Shipment.ShipmentStages.isEmpty());
+    EXPECT_TRUE(request.OrderReferences.isEmpty());
+    EXPECT_TRUE(request.AdditionalDocumentReferences.isEmpty());
+    EXPECT_FALSE(request.SupplierPartyPresent);
+    EXPECT_FALSE(QFileInfo::exists(m_embedded)) << "no attachments, no folder";
+}
+
+} // namespace
