@@ -49,6 +49,7 @@ const QString KeySaveGenXML = QStringLiteral("SaveGenXML");
 const QString KeyCarrierStatus = QStringLiteral("CarrierStatus");
 const QString KeyApiKey = QStringLiteral("ApiKey");
 const QString KeySubscriptionKey = QStringLiteral("SubscriptionKey");
+const QString KeyServiceUrl = QStringLiteral("ServiceUrl");
 
 // Keeps the hourglass on screen while it lives, where there is a screen.
 class WaitCursor {
@@ -285,6 +286,8 @@ void TSEODM::LoadOptions()
     local.beginGroup(res::SEO_MOD_NAME);
     m_saveGenXML = local.value(KeySaveGenXML, true).toBool();
     m_carrierStatus = local.value(KeyCarrierStatus, false).toBool();
+    m_serviceSettings.BaseUrl = local.value(KeyServiceUrl, edn::TServiceSettings().BaseUrl)
+                                    .toString();
     if (HasConnection()) {
         const host::TDBIniFile store(Connection());
         m_apiKey = store.ReadString(res::SEO_MOD_NAME, KeyApiKey, QString());

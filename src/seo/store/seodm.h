@@ -5,6 +5,7 @@
 #include "sqldataset.h"
 
 #include <edispatchnote/enums.h>
+#include <edispatchnote/servicesettings.h>
 #include <host/customdm.h>
 #include <host/userdesc.h>
 
@@ -63,6 +64,8 @@ public:
     void SetCarrierStatus(bool on) { m_carrierStatus = on; }
     const QString &ApiKey() const { return m_apiKey; }
     void SetApiKey(const QString &key) { m_apiKey = key; }
+    // Where the service is: the local setting "ServiceUrl", the service's own address when unset.
+    edn::TServiceSettings ServiceSettings() const { return m_serviceSettings; }
     const QString &SubscriptionKey() const { return m_subscriptionKey; }
     void SetSubscriptionKey(const QString &key) { m_subscriptionKey = key; }
     ImportOptions &Import() { return m_import; }
@@ -80,6 +83,7 @@ private:
     bool m_carrierStatus = false;
     QString m_apiKey;
     QString m_subscriptionKey;
+    edn::TServiceSettings m_serviceSettings;
     ImportOptions m_import;
 };
 

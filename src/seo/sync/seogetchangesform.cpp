@@ -216,7 +216,6 @@ void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
 
 void TSEOGetChangesForm::reject()
 {
-    // Esc and "Otkaži" close as the window's close button does, refused while workers run.
     QCloseEvent event;
     closeEvent(&event);
     if (event.isAccepted())

@@ -38,9 +38,11 @@ public:
     int RunningWorkers() const;
     QTreeWidget *StatusLog() const { return m_log; }
 
+    // Esc and "Otkaži": close as the window's close button does, refused while workers run.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void AddLogLine(const FetchLogLine &line);

@@ -28,7 +28,7 @@ TEST(DisplayText, DirectionReadsByDocumentType)
 
 TEST(DisplayText, UtcIsShownInLocalTime)
 {
-    // The tests run in Europe/Belgrade: one hour ahead in winter, two in summer.
+    // The tests run in Central European time: one hour ahead in winter, two in summer.
     struct Case {
         QVariant stored;
         const char *expected;
