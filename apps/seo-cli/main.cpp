@@ -1,5 +1,7 @@
 // seo-cli: headless commands over the module's code, one subcommand per task.
 #include "clicommand.h"
+#include "fetchchangescommand.h"
+#include "listcommand.h"
 #include "parsexmlcommand.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,7 @@ namespace {
 
 QList<TCliCommand> Commands()
 {
-    return {ParseXmlCommand()};
+    return {ParseXmlCommand(), FetchChangesCommand(), ListCommand()};
 }
 
 int Usage(const QList<TCliCommand> &commands)
@@ -27,6 +29,8 @@ int Usage(const QList<TCliCommand> &commands)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("seo"));
+    QCoreApplication::setApplicationName(QStringLiteral("seo-cli"));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QList<TCliCommand> commands = Commands();
     if (arguments.isEmpty())

@@ -1,0 +1,56 @@
+#include "listcommand.h"
+
+#include "modulesession.h"
+
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/seodm.h>
+
+#include <host/error.h>
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+int Run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    ModuleSession::AddOptions(parser);
+    if (!parser.parse(QStringList{QStringLiteral("list")} + arguments)
+        || !parser.positionalArguments().isEmpty())
+        return 2;
+    try {
+        const ModuleSession session(parser);
+        seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
+        list.Open();
+        const QStringList fields{QStringLiteral("seodirection"), QStringLiteral("type"),
+                                 QStringLiteral("number"), QStringLiteral("DocPartner"),
+                                 QStringLiteral("despatchaddress"),
+                                 QStringLiteral("deliveryaddress"), QStringLiteral("status"),
+                                 QStringLiteral("statusdate")};
+        QList<int> columns;
+        for (const QString &field : fields)
+            columns << list.FieldIndex(field);
+        for (int row = 0; row < list.RecordCount(); ++row) {
+            QStringList cells;
+            for (const int column : columns)
+                cells << list.TextAt(row, column).simplified();
+            std::printf("%s\n", cells.join(QLatin1Char('\t')).toUtf8().constData());
+        }
+        return 0;
+    } catch (const host::Error &error) {
+        std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
+        return 1;
+    }
+}
+
+} // namespace
+
+TCliCommand ListCommand()
+{
+    return {QStringLiteral("list"), QStringLiteral("[database options]"),
+            QStringLiteral("prints the document list: direction, type, number, partner, "
+                           "addresses, status, status date"),
+            &Run};
+}

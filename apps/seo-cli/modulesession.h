@@ -1,0 +1,36 @@
+#pragma once
+
+#include <host/hostconsole.h>
+#include <host/securityservice.h>
+
+#include <edispatchnote/servicesettings.h>
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <memory>
+
+// The module loaded without a window, on the company's database, as the headless commands
+// need it. Database and service come from the module's settings (the sections "Database" and
+// "SEO" of seo-cli's settings file, and the database's own settings store), and the command
+// line overrides them.
+class ModuleSession {
+public:
+    // Adds the options the session understands to a command's parser.
+    static void AddOptions(QCommandLineParser &parser);
+    // Connects to the database and reads the module's settings; raises host::Error.
+    explicit ModuleSession(const QCommandLineParser &parser);
+    ~ModuleSession();
+    ModuleSession(const ModuleSession &) = delete;
+    ModuleSession &operator=(const ModuleSession &) = delete;
+
+    QString ApiKey() const { return m_apiKey; }
+    edn::TServiceSettings ServiceSettings() const { return m_serviceSettings; }
+    QString ConnectionName() const;
+
+private:
+    std::unique_ptr<host::SecurityService> m_security;
+    std::shared_ptr<host::HostConsole> m_console;
+    QString m_apiKey;
+    edn::TServiceSettings m_serviceSettings;
+};

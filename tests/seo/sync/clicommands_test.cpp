@@ -1,0 +1,117 @@
+#include "edispatchnote/sandboxprocess.h"
+#include "support/testdatabase.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject Received(const QString &day, const QString &id, const QString &number)
+{
+    return {{QStringLiteral("role"), QStringLiteral("Customer")},
+            {QStringLiteral("day"), day},
+            {QStringLiteral("Id"), id},
+            {QStringLiteral("Type"), QStringLiteral("DeliveryCustomer.DespatchAdviceReceived")},
+            {QStringLiteral("Date"), day + QStringLiteral("T09:15:00Z")},
+            {QStringLiteral("Data"),
+             QJsonObject{{QStringLiteral("DespatchAdvice"),
+                          QJsonObject{{QStringLiteral("Id"), QStringLiteral("d-") + id},
+                                      {QStringLiteral("Number"), number},
+                                      {QStringLiteral("Status"), QStringLiteral("Received"),
+                                       },
+                                      {QStringLiteral("DeliveryAddressObjectCode"),
+                                       QStringLiteral("MP-NS-02")}}}}}};
+}
+
+// seo-cli run as a user runs it, on a database and a sandbox of the test's own.
+class CliCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QJsonObject scenario{
+            {QStringLiteral("apiKey"), QStringLiteral("cli-key")},
+            {QStringLiteral("changes"),
+             QJsonArray{Received(QStringLiteral("2026-12-01"), QStringLiteral("e1"),
+                                 QStringLiteral("OTP-7/26"))}},
+            {QStringLiteral("faults"),
+             QJsonArray{QJsonObject{{QStringLiteral("call"), QStringLiteral("Changes")},
+                                    {QStringLiteral("role"), QStringLiteral("Carrier")},
+                                    {QStringLiteral("day"), QStringLiteral("2026-12-02")},
+                                    {QStringLiteral("page"), 0},
+                                    {QStringLiteral("status"), 500},
+                                    {QStringLiteral("Detail"), QStringLiteral("Kvar")}}}}};
+        m_sandbox = std::make_unique<edntest::TSandboxProcess>(scenario);
+        ASSERT_TRUE(m_sandbox->IsRunning());
+    }
+
+    // Runs seo-cli with the database and service options; returns the exit status.
+    int Run(QStringList arguments, QString &out)
+    {
+        arguments << QStringLiteral("--socket") << TestDatabase::Socket()
+                  << QStringLiteral("--database") << m_db.Name();
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(SEO_CLI), arguments);
+        EXPECT_TRUE(cli.waitForFinished(60000));
+        out = QString::fromUtf8(cli.readAllStandardOutput());
+        return cli.exitCode();
+    }
+
+    QStringList ServiceOptions() const
+    {
+        return {QStringLiteral("--service-url"), m_sandbox->BaseUrl(), QStringLiteral("--api-key"),
+                QStringLiteral("cli-key")};
+    }
+
+    TestDatabase m_db;
+    QTemporaryDir m_config;
+    std::unique_ptr<edntest::TSandboxProcess> m_sandbox;
+};
+
+TEST_F(CliCommandsTest, FetchPrintsTheLogAndListShowsTheDocument)
+{
+    QString out;
+    EXPECT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                              QStringLiteral("2026-12-01")}
+                      + ServiceOptions(),
+                  out),
+              0);
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("01.12.2026\tPromene na ulaznim dokumentima učitane.\n")))
+        << out.toStdString();
+    EXPECT_EQ(out.count(QLatin1Char('\n')), 4);
+
+    EXPECT_EQ(Run({QStringLiteral("list")}, out), 0);
+    EXPECT_EQ(out, QStringLiteral("Ulazni\tW\tOTP-7/26\t\t\tMP-NS-02\tPrimljeno\t"
+                                  "01.12.2026 10:15:00\n"));
+}
+
+TEST_F(CliCommandsTest, DayWithCommunicationErrorEndsWithStatusOne)
+{
+    QString out;
+    EXPECT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                              QStringLiteral("2026-12-01"), QStringLiteral("--to"),
+                              QStringLiteral("2026-12-02")}
+                      + ServiceOptions(),
+                  out),
+              1);
+    EXPECT_TRUE(out.contains(QStringLiteral("02.12.2026\tDošlo je do greške tokom komunikacije.")))
+        << out.toStdString();
+}
+
+TEST_F(CliCommandsTest, UnreachableDatabaseIsNamed)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(SEO_CLI), {QStringLiteral("list"), QStringLiteral("--socket"),
+                                        QStringLiteral("/nonexistent.sock")});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardError().contains("/nonexistent.sock"));
+}
+
+} // namespace
