@@ -306,6 +306,11 @@ void TSEODM::SaveOptions()
     store.WriteString(res::SEO_MOD_NAME, KeyApiKey, m_apiKey);
 }
 
+void TSEODM::SaveSubscriptionKey(const QString &key)
+{
+    host::TDBIniFile(Connection()).WriteString(res::SEO_MOD_NAME, KeySubscriptionKey, key);
+}
+
 QString TSEODM::GetFilesDir(int source) const
 {
     if (source < 0 || source >= int(FolderSettings.size()))

@@ -53,6 +53,9 @@ public:
     // Settings: switches and folders in the local settings file, keys in the database store.
     void LoadOptions();
     void SaveOptions();
+    // Stores the notification subscription's key in the database's settings; the loaded copy
+    // is read again with the other settings.
+    void SaveSubscriptionKey(const QString &key);
     QString GetFilesDir(int source) const;
     void SetFilesDir(int source, const QString &folder);
     // The local settings file: in the user's configuration folder, named after the program.
