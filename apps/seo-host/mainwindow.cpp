@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 
 namespace seohost {
 
@@ -56,6 +58,17 @@ void MainWindow::Activate()
     m_snapin->Viewer()->Load(m_snapin.get());
     m_snapin->Viewer()->Show();
     m_snapin->Navigator()->ShowNavigator();
+    // The list's column widths, order and visibility as the user left them.
+    if (QTableView *grid = ListGrid()) {
+        grid->horizontalHeader()->restoreState(
+            QSettings().value(QStringLiteral("MainWindow/ListColumns")).toByteArray());
+    }
+}
+
+QTableView *MainWindow::ListGrid() const
+{
+    QWidget *frame = m_snapin->Viewer()->Frame();
+    return frame ? frame->findChild<QTableView *>(QStringLiteral("DBG")) : nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -64,6 +77,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     settings.setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
     settings.setValue(QStringLiteral("MainWindow/Splitter"),
                       static_cast<QSplitter *>(centralWidget())->saveState());
+    if (QTableView *grid = ListGrid()) {
+        settings.setValue(QStringLiteral("MainWindow/ListColumns"),
+                          grid->horizontalHeader()->saveState());
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QTableView;
+
 namespace host {
 class ISnapin;
 }
@@ -11,7 +13,7 @@ class ISnapin;
 namespace seohost {
 
 // The host's main window: the module's navigator beside its list, a menu with the options
-// dialog; size and layout remembered between runs.
+// dialog; size, layout and the list's columns remembered between runs.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
 
     // Loads the module's viewer and shows viewer and navigator; errors reach the caller.
     void Activate();
+    // The grid of the module's list, if its viewer has one.
+    QTableView *ListGrid() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <numeric>
+
 namespace seo {
 
 SqlDataSet::SqlDataSet(QObject *parent)
@@ -97,27 +100,99 @@ void SqlDataSet::Open()
     }
     m_fields = fields;
 
-    m_rows.clear();
     const int columns = record.count();
+    m_rows.Reset(columns);
+    QList<QVariant> row(columns);
     while (query.next()) {
-        QList<QVariant> row;
-        row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
-        m_rows.push_back(std::move(row));
+            row[i] = query.value(i);
+        m_rows.Append(row);
     }
+    // The driver's copy of the result goes before the rows are sorted and shown.
+    query.finish();
     m_state = State::Browse;
-    m_current = m_rows.empty() ? -1 : 0;
+    m_current = IsEmpty() ? -1 : 0;
+    if (!m_sortedFields.isEmpty())
+        Sort();
     if (AfterOpen)
         AfterOpen(*this);
     Q_EMIT Opened();
+}
+
+void SqlDataSet::SetSortedFields(const QString &sortedFields)
+{
+    m_sortedFields = sortedFields.trimmed();
+    if (IsOpen() && !m_sortedFields.isEmpty()) {
+        Sort();
+        Q_EMIT Reordered();
+    }
+}
+
+namespace {
+
+// Nulls first, then numbers, dates and texts compared as what they are.
+int CompareValues(const QVariant &left, const QVariant &right)
+{
+    if (left.isNull() || right.isNull())
+        return int(right.isNull()) - int(left.isNull());
+    const QPartialOrdering order = QVariant::compare(left, right);
+    if (order == QPartialOrdering::Less)
+        return -1;
+    if (order == QPartialOrdering::Greater)
+        return 1;
+    if (order == QPartialOrdering::Equivalent)
+        return 0;
+    return left.toString().compare(right.toString());
+}
+
+} // namespace
+
+void SqlDataSet::Sort()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        Post();
+    struct Key {
+        int Field;
+        bool Descending;
+    };
+    std::vector<Key> keys;
+    for (const QString &part : m_sortedFields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList words = part.simplified().split(QLatin1Char(' '));
+        const int field = FieldIndex(words.value(0));
+        if (field < 0)
+            throw host::Error(QStringLiteral("Field '%1' not found").arg(words.value(0)));
+        keys.push_back({field, words.value(1).compare(QLatin1String("DESC"),
+                                                      Qt::CaseInsensitive) == 0});
+    }
+    // The sort values are read once per row, not at every comparison.
+    const int rows = RecordCount();
+    std::vector<QVariant> values(size_t(rows) * keys.size());
+    for (int row = 0; row < rows; ++row) {
+        for (size_t k = 0; k < keys.size(); ++k)
+            values[row * keys.size() + k] = m_rows.Value(row, keys[k].Field);
+    }
+    std::vector<int> order(rows);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int result = CompareValues(values[left * keys.size() + k],
+                                             values[right * keys.size() + k]);
+            if (result != 0)
+                return keys[k].Descending ? result > 0 : result < 0;
+        }
+        return false;
+    });
+    const int current = m_current;
+    m_rows.Reorder(order);
+    if (current >= 0)
+        m_current = int(std::find(order.begin(), order.end(), current) - order.begin());
 }
 
 void SqlDataSet::Close()
 {
     if (!IsOpen())
         return;
-    m_rows.clear();
+    m_rows.Clear();
     m_buffer.clear();
     m_current = -1;
     m_state = State::Inactive;
@@ -126,7 +201,7 @@ void SqlDataSet::Close()
 
 void SqlDataSet::MoveTo(int row)
 {
-    if (m_rows.empty())
+    if (IsEmpty())
         return;
     if (m_state == State::Edit || m_state == State::Insert)
         Post();
@@ -144,7 +219,7 @@ bool SqlDataSet::Locate(const QString &field, const QVariant &value)
     if (column < 0)
         throw host::Error(QStringLiteral("Field '%1' not found").arg(field));
     for (int row = 0; row < RecordCount(); ++row) {
-        const QVariant &cell = m_rows[row][column];
+        const QVariant cell = m_rows.Value(row, column);
         const bool match = value.isNull() ? cell.isNull()
                                           : !cell.isNull() && cell.toString() == value.toString();
         if (match) {
@@ -177,7 +252,7 @@ QVariant SqlDataSet::ValueAt(int row, int fieldIndex) const
         return {};
     if (row == m_current && (m_state == State::Edit || m_state == State::Insert))
         return m_buffer[fieldIndex];
-    return m_rows[row][fieldIndex];
+    return m_rows.Value(row, fieldIndex);
 }
 
 QList<QVariant> &SqlDataSet::Buffer()
@@ -226,7 +301,7 @@ void SqlDataSet::Edit()
         return;
     if (m_current < 0)
         throw host::Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    m_buffer = m_rows[m_current];
+    m_buffer = m_rows.Row(m_current);
     m_changed = QList<bool>(m_fields.size(), false);
     m_state = State::Edit;
 }
@@ -241,14 +316,14 @@ void SqlDataSet::Append()
     const int previousRow = m_current;
     m_buffer = QList<QVariant>(m_fields.size());
     m_changed = QList<bool>(m_fields.size(), false);
-    m_rows.emplace_back(m_buffer);
+    m_rows.Append(m_buffer);
     m_current = RecordCount() - 1;
     m_state = State::Insert;
     try {
         if (OnNewRecord)
             OnNewRecord(*this);
     } catch (...) {
-        m_rows.pop_back();
+        m_rows.Remove(RecordCount() - 1);
         m_current = previousRow;
         m_state = previous;
         throw;
@@ -260,7 +335,7 @@ void SqlDataSet::Cancel()
 {
     if (m_state == State::Insert) {
         const int removed = m_current;
-        m_rows.erase(m_rows.begin() + removed);
+        m_rows.Remove(removed);
         m_current = std::min(removed, RecordCount() - 1);
         m_state = State::Browse;
         Q_EMIT RowRemoved(removed);
@@ -297,7 +372,7 @@ void SqlDataSet::Post()
         WriteInsert();
     else
         WriteUpdate();
-    m_rows[m_current] = m_buffer;
+    m_rows.Replace(m_current, m_buffer);
     m_state = State::Browse;
     if (AfterPost)
         AfterPost(*this);
@@ -356,7 +431,7 @@ void SqlDataSet::WriteUpdate()
                                                                   QSqlDriver::FieldName)));
     for (const QVariant &value : values)
         query.addBindValue(value);
-    query.addBindValue(m_rows[m_current][key]);
+    query.addBindValue(m_rows.Value(m_current, key));
     host::ExecOrThrow(query);
 }
 

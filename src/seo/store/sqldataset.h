@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafield.h"
+#include "rowstore.h"
 
 #include <QList>
 #include <QObject>
@@ -44,6 +45,13 @@ public:
 
     void Open();
     void Close();
+
+    // The order of the rows: field names, each optionally followed by ASC or DESC, separated
+    // by commas ("documentissuedate DESC, documentid DESC"). Kept across reopening; sorting
+    // an open dataset keeps its current row current. Nulls sort before every value. Empty:
+    // the order of the statement.
+    void SetSortedFields(const QString &sortedFields);
+    const QString &SortedFields() const { return m_sortedFields; }
     bool IsOpen() const { return m_state != State::Inactive; }
     State DataSetState() const { return m_state; }
 
@@ -51,8 +59,8 @@ public:
     int FieldIndex(const QString &name) const;
     const DataField *FindField(const QString &name) const;
 
-    int RecordCount() const { return int(m_rows.size()); }
-    bool IsEmpty() const { return m_rows.empty(); }
+    int RecordCount() const { return m_rows.RowCount(); }
+    bool IsEmpty() const { return m_rows.RowCount() == 0; }
     // The current row, -1 when there is none.
     int RecNo() const { return m_current; }
     void MoveTo(int row);
@@ -87,6 +95,8 @@ public:
 Q_SIGNALS:
     void Opened();
     void Closed();
+    // The rows were sorted anew; the current row may now be at another place.
+    void Reordered();
     void CurrentChanged(int row);
     void RowChanged(int row);
     void RowInserted(int row);
@@ -98,13 +108,15 @@ private:
     void CheckRequired() const;
     void WriteInsert();
     void WriteUpdate();
+    void Sort();
 
     QSqlDatabase m_connection;
     QString m_sql;
     QString m_updateTable;
     QString m_keyField;
     QList<DataField> m_fields;
-    std::vector<QList<QVariant>> m_rows;
+    QString m_sortedFields;
+    RowStore m_rows;
     QList<QVariant> m_buffer;
     QList<bool> m_changed;
     int m_current = -1;

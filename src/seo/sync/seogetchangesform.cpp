@@ -199,27 +199,36 @@ void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
     m_log->scrollToItem(item);
 }
 
+void TSEOGetChangesForm::RefuseClose()
+{
+    if (!m_shutdownBlocked) {
+        UserInteraction().SetShutdownBlockReason(res::THREAD_SAFE_WAIT_MESSAGE);
+        m_shutdownBlocked = true;
+    }
+}
+
 void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
 {
     if (RunningWorkers() > 0) {
-        if (!m_shutdownBlocked) {
-            UserInteraction().SetShutdownBlockReason(res::THREAD_SAFE_WAIT_MESSAGE);
-            m_shutdownBlocked = true;
-        }
+        RefuseClose();
         event->ignore();
         return;
     }
-    if (m_shutdownBlocked)
-        UserInteraction().SetShutdownBlockReason(QString());
+    // The dialog's own handling ends in reject().
     QDialog::closeEvent(event);
 }
 
 void TSEOGetChangesForm::reject()
 {
-    QCloseEvent event;
-    closeEvent(&event);
-    if (event.isAccepted())
-        QDialog::reject();
+    if (RunningWorkers() > 0) {
+        RefuseClose();
+        return;
+    }
+    if (m_shutdownBlocked) {
+        UserInteraction().SetShutdownBlockReason(QString());
+        m_shutdownBlocked = false;
+    }
+    QDialog::reject();
 }
 
 } // namespace seo

@@ -46,6 +46,8 @@ protected:
 
 private:
     void AddLogLine(const FetchLogLine &line);
+    // While workers run the form stays, and the desktop session is asked not to end.
+    void RefuseClose();
     void CalendarClicked(QDate date);
     void ShowSelection();
 

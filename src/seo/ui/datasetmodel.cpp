@@ -17,6 +17,7 @@ DataSetModel::DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *
     };
     connect(&dataSet, &SqlDataSet::Opened, this, reset);
     connect(&dataSet, &SqlDataSet::Closed, this, reset);
+    connect(&dataSet, &SqlDataSet::Reordered, this, reset);
     connect(&dataSet, &SqlDataSet::RowInserted, this, reset);
     connect(&dataSet, &SqlDataSet::RowRemoved, this, reset);
     connect(&dataSet, &SqlDataSet::RowChanged, this, [this](int row) {
@@ -53,9 +54,13 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_columns.size())
+    if (orientation != Qt::Horizontal || section >= m_columns.size())
         return {};
     const Column &column = m_columns[section];
+    if (role == Qt::ToolTipRole && !column.ToolTip.isEmpty())
+        return column.ToolTip;
+    if (role != Qt::DisplayRole)
+        return {};
     if (!column.Caption.isEmpty() || column.Field.isEmpty())
         return column.Caption;
     const DataField *field = m_dataSet ? m_dataSet->FindField(column.Field) : nullptr;

@@ -17,9 +17,13 @@ public:
     struct Column {
         QString Field;   // empty for a column the view draws itself
         QString Caption; // empty: the field's display label
+        QString ToolTip; // the column title's tool tip
     };
 
     DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *parent = nullptr);
+
+    // The dataset shown; nullptr once the data module has freed it.
+    SqlDataSet *DataSet() const { return m_dataSet; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

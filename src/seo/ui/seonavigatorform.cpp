@@ -1,9 +1,134 @@
 #include "seonavigatorform.h"
 
+#include "seoimages.h"
+#include "seosearchsql.h"
+
+#include <seo/domain/resourcestrings.h>
+#include <seo/domain/seovocabulary.h>
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/seodm.h>
+
+#include <host/hostfunctions.h>
+#include <host/hosttexts.h>
+#include <host/iconsole.h>
+#include <host/ipartnerservice.h>
+#include <host/valuelisteditor.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSqlDriver>
+
 namespace seo {
+
+namespace {
+
+using EditStyle = host::TValueListEditor::EditStyle;
+
+struct KeyProps {
+    const char *key;
+    const QString &caption;
+    EditStyle style;
+    bool typingBlocked;
+};
+
+// Keeps the hourglass on screen while the list is read again.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
 
 TSEONavigatorForm::TSEONavigatorForm(QWidget *parent)
     : TCustomNavigatorForm(parent)
-{}
+{
+    setObjectName(QStringLiteral("SEONavigatorForm"));
+    FindButton()->setIcon(images::SeoImageList().at(images::Find));
+    FindButton()->setDefault(true);
+}
+
+void TSEONavigatorForm::SetSearchProps()
+{
+    const KeyProps keys[] = {
+        {"seodirection", res::SEO_DIRECTION, EditStyle::PickList, true},
+        {"documenttype", res::SEO_TYPE, EditStyle::PickList, true},
+        {"number", res::SEO_DOC_NUMBER, EditStyle::Simple, false},
+        {"status", res::SEO_STATUS, EditStyle::PickList, true},
+        {"datefrom", res::SEO_DATE_FROM, EditStyle::Ellipsis, false},
+        {"dateto", res::SEO_DATE_TO, EditStyle::Ellipsis, false},
+        {"despatchcode", res::SEO_DESPATCHCODE, EditStyle::Simple, false},
+        {"partner", res::SEO_PARTNER, EditStyle::Ellipsis, false},
+        {"deliverycode", res::SEO_DELIVERYCODE, EditStyle::Simple, false},
+        {"transactioninvoiceid", res::SEO_TRANSACTIONINVOICEID, EditStyle::Simple, false},
+    };
+    host::TValueListEditor &vle = *SearchVLE();
+    for (const KeyProps &props : keys) {
+        const QString key = QLatin1String(props.key);
+        if (!vle.HasKey(key))
+            vle.AddKey(key);
+        vle.SetCaption(key, props.caption);
+        vle.SetEditStyle(key, props.style);
+        vle.SetTypingBlocked(key, props.typingBlocked);
+    }
+    const auto append = [&vle](const QString &key, const QStringList &items) {
+        vle.SetPickList(key, vle.PickList(key) + items);
+    };
+    append(QStringLiteral("seodirection"),
+           {res::SEO_OUTBOUND, res::SEO_INBOUND, res::SEO_THIRD_PARTY});
+    append(QStringLiteral("documenttype"),
+           {host::res::DOC_DESPATCH_ADVICE_CAPTION, host::res::DOC_RECEIPT_ADVICE_CAPTION});
+    QStringList statuses;
+    SeoVocabulary::FillSeoCaptions(statuses);
+    append(QStringLiteral("status"), statuses);
+    vle.SetDropDownRows(27);
+    TCustomNavigatorForm::SetSearchProps();
+}
+
+QHash<QString, QString> TSEONavigatorForm::SearchValues() const
+{
+    QHash<QString, QString> values;
+    const host::TValueListEditor &vle = *SearchVLE();
+    for (const QString &key : vle.Keys())
+        values.insert(key, vle.Value(key));
+    return values;
+}
+
+QString TSEONavigatorForm::ParseSQL() const
+{
+    const TSEODM &dm = *SEODM();
+    return SeoSearchSql(*dm.Connection().driver()).ParseSQL(SearchValues(), dm);
+}
+
+void TSEONavigatorForm::FindButtonClick()
+{
+    TCustomNavigatorForm::FindButtonClick();
+    const WaitCursor hourglass;
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Close();
+    list.SetSql(ParseSQL());
+    // Newest first; set before opening, so that the rows are sorted once, as they arrive.
+    list.SetSortedFields(QStringLiteral("documentissuedate DESC, documentid DESC"));
+    list.Open();
+    list.First();
+}
+
+void TSEONavigatorForm::SearchVLEEditButtonClick(const QString &key)
+{
+    host::TValueListEditor &vle = *SearchVLE();
+    if (key == QLatin1String("datefrom") || key == QLatin1String("dateto")) {
+        QDateTime date = QDateTime::currentDateTime();
+        if (host::GetDate(UserInteraction(), date))
+            vle.SetValue(key, date.toString(QStringLiteral("yyyy-MM-dd")));
+    } else if (key == QLatin1String("partner")) {
+        const auto console = GlobalConsole();
+        auto *partners = console ? console->Find<host::IPartnerService>() : nullptr;
+        host::TPartnerDesc partner;
+        if (partners && partners->PickPartner(partner))
+            vle.SetValue(key, partner.Name);
+    }
+}
 
 } // namespace seo

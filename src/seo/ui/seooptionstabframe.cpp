@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace seo {
 
 TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
@@ -28,40 +30,51 @@ TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
     , saveGenXMLFileCB(new QCheckBox(QStringLiteral("Snimi kreiranu XML datoteku"), this))
     , carrierStatusCB(new QCheckBox(QStringLiteral("Status prevoznika"), this))
 {
-    m_folders = {{{GenXMLFilesDirectoryE, fsGenXML},
-                  {PDFFilesDirectoryE, fsPDF},
-                  {SignedXMLDirectoryE, fsSignedXML},
-                  {SignatureDirectoryE, fsSignature},
-                  {EmbededFilesDirectoryE, fsEmbeded}}};
+    setObjectName(QStringLiteral("SEOOptionsTabFrame"));
+    ApiKeyE->setObjectName(QStringLiteral("ApiKeyE"));
+    saveGenXMLFileCB->setObjectName(QStringLiteral("saveGenXMLFileCB"));
+    carrierStatusCB->setObjectName(QStringLiteral("carrierStatusCB"));
 
     auto *portal = new QGroupBox(QStringLiteral("Portal"), this);
     auto *portalLayout = new QVBoxLayout(portal);
-    portalLayout->addWidget(new QLabel(QStringLiteral("Api ključ / Ključ za autentifikaciju:"),
-                                       portal));
+    auto *apiKeyLabel =
+        new QLabel(QStringLiteral("Api ključ / Ključ za autentifikaciju:"), portal);
+    apiKeyLabel->setBuddy(ApiKeyE);
+    portalLayout->addWidget(apiKeyLabel);
     portalLayout->addWidget(ApiKeyE);
 
     auto *files = new QGroupBox(QStringLiteral("Datoteke"), this);
     auto *filesLayout = new QVBoxLayout(files);
-    const std::pair<QLineEdit *, QString> captions[] = {
-        {GenXMLFilesDirectoryE, QStringLiteral("Direktorijum kreiranih XML datoteka:")},
-        {PDFFilesDirectoryE, QStringLiteral("Direktorijum PDF prikaza:")},
-        {SignedXMLDirectoryE, QStringLiteral("Direktorijum potpisanih XML datoteka:")},
-        {SignatureDirectoryE, QStringLiteral("Direktorijum potpisa:")},
-        {EmbededFilesDirectoryE, QStringLiteral("Direktorijum ugrađenih datoteka:")},
+    filesLayout->setSpacing(3);
+    const std::tuple<QLineEdit *, int, const char *, QString> folders[] = {
+        {GenXMLFilesDirectoryE, fsGenXML, "GenXMLFilesDirectoryE",
+         QStringLiteral("Direktorijum kreiranih XML datoteka:")},
+        {PDFFilesDirectoryE, fsPDF, "PDFFilesDirectoryE",
+         QStringLiteral("Direktorijum PDF prikaza:")},
+        {SignedXMLDirectoryE, fsSignedXML, "SignedXMLDirectoryE",
+         QStringLiteral("Direktorijum potpisanih XML datoteka:")},
+        {SignatureDirectoryE, fsSignature, "SignatureDirectoryE",
+         QStringLiteral("Direktorijum potpisa:")},
+        {EmbededFilesDirectoryE, fsEmbeded, "EmbededFilesDirectoryE",
+         QStringLiteral("Direktorijum ugrađenih datoteka:")},
     };
-    for (const auto &[edit, caption] : captions) {
+    for (size_t i = 0; i < std::size(folders); ++i) {
+        const auto &[edit, source, name, caption] = folders[i];
+        edit->setObjectName(QLatin1String(name));
         auto *label = new QLabel(caption, files);
         label->setBuddy(edit);
         auto *browse = new QPushButton(QStringLiteral("Pronađi..."), files);
         connect(browse, &QPushButton::clicked, this, [this, edit = edit] { Browse(edit); });
-        if (edit == GenXMLFilesDirectoryE)
-            m_genXMLBrowse = browse;
+        m_folders[i] = {edit, source, browse};
         auto *row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(browse);
+        if (i > 0)
+            filesLayout->addSpacing(4);
         filesLayout->addWidget(label);
         filesLayout->addLayout(row);
     }
+    filesLayout->addSpacing(4);
     filesLayout->addWidget(saveGenXMLFileCB);
     connect(saveGenXMLFileCB, &QCheckBox::toggled, this,
             &TSEOOptionsTabFrame::saveGenXMLFileCBClick);
@@ -86,8 +99,8 @@ void TSEOOptionsTabFrame::OptionsToControls()
     saveGenXMLFileCB->setChecked(dm.SaveGenXML());
     carrierStatusCB->setChecked(dm.CarrierStatus());
     saveGenXMLFileCBClick();
-    for (const auto &[edit, source] : m_folders)
-        edit->setText(dm.GetFilesDir(source));
+    for (const Folder &folder : m_folders)
+        folder.Edit->setText(dm.GetFilesDir(folder.Source));
 }
 
 void TSEOOptionsTabFrame::ControlsToOptions()
@@ -96,15 +109,24 @@ void TSEOOptionsTabFrame::ControlsToOptions()
     dm.SetApiKey(ApiKeyE->text());
     dm.SetSaveGenXML(saveGenXMLFileCB->isChecked());
     dm.SetCarrierStatus(carrierStatusCB->isChecked());
-    for (const auto &[edit, source] : m_folders)
-        dm.SetFilesDir(source, edit->text());
+    for (const Folder &folder : m_folders)
+        dm.SetFilesDir(folder.Source, folder.Edit->text());
 }
 
 void TSEOOptionsTabFrame::saveGenXMLFileCBClick()
 {
     const bool on = saveGenXMLFileCB->isChecked();
     GenXMLFilesDirectoryE->setEnabled(on);
-    m_genXMLBrowse->setEnabled(on);
+    BrowseButton(GenXMLFilesDirectoryE)->setEnabled(on);
+}
+
+QPushButton *TSEOOptionsTabFrame::BrowseButton(const QLineEdit *edit) const
+{
+    for (const Folder &folder : m_folders) {
+        if (folder.Edit == edit)
+            return folder.Browse;
+    }
+    return nullptr;
 }
 
 void TSEOOptionsTabFrame::Browse(QLineEdit *edit)

@@ -31,13 +31,21 @@ public:
     QCheckBox *saveGenXMLFileCB;
     QCheckBox *carrierStatusCB;
 
+    // The "Pronađi..." button beside a folder edit.
+    QPushButton *BrowseButton(const QLineEdit *edit) const;
+
 private:
+    struct Folder {
+        QLineEdit *Edit = nullptr;
+        int Source = 0;
+        QPushButton *Browse = nullptr;
+    };
+
     void saveGenXMLFileCBClick();
     void Browse(QLineEdit *edit);
 
-    QPushButton *m_genXMLBrowse = nullptr;
-    // The folder edits paired with their folder sources.
-    std::array<std::pair<QLineEdit *, int>, 5> m_folders{};
+    // The folder edits with their folder sources and browse buttons.
+    std::array<Folder, 5> m_folders{};
 };
 
 } // namespace seo

@@ -1,37 +1,336 @@
 #include "seoviewerform.h"
 
 #include "datasetmodel.h"
+#include "seodetailform.h"
+#include "seoimages.h"
+#include "seooptionsform.h"
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/entry/moduleobjects.h>
+#include <seo/store/displaytext.h>
 #include <seo/store/seodm.h>
+#include <seo/sync/seogetchangesform.h>
+#include <seo/sync/subscription.h>
 
+#include <edispatchnote/edispatchnoteclient.h>
+
+#include <host/hostfunctions.h>
+
+#include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 
 namespace seo {
+
+namespace {
+
+const QString FieldSeoDirection = QStringLiteral("seodirection");
+const QString FieldType = QStringLiteral("type");
+
+} // namespace
+
+// Draws the direction and type pictures, centred in their cells, and names them in a tool tip.
+class TSEOViewerForm::IconDelegate : public QStyledItemDelegate {
+public:
+    explicit IconDelegate(TSEOViewerForm *form)
+        : QStyledItemDelegate(form)
+        , m_form(form)
+    {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int image = m_form->CellImage(index.row(), index.column());
+        if (image < 0)
+            return;
+        const QRect cell = option.rect;
+        const QPoint at(cell.left() + (cell.width() - 16) / 2,
+                        cell.top() + qMax(0, (cell.height() - 16) / 2));
+        m_form->ImageList().at(image).paint(painter, QRect(at, QSize(16, 16)));
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                   const QStyleOptionViewItem &option, const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const SqlDataSet *list = m_form->m_model->DataSet();
+        QString text;
+        if (list && list->IsOpen()) {
+            const QString type =
+                list->ValueAt(index.row(), list->FieldIndex(FieldType)).toString();
+            text = index.column() == DirectionColumn
+                ? DirectionText(list->ValueAt(index.row(), list->FieldIndex(FieldSeoDirection)),
+                                type)
+                : host::GetDocDescription(type.left(1));
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), text, view);
+        return true;
+    }
+
+private:
+    TSEOViewerForm *m_form;
+};
 
 TSEOViewerForm::TSEOViewerForm(QWidget *parent)
     : TCustomViewerForm(parent)
     , m_model(new DataSetModel(*SEODM()->SeoDocumentZQ,
-                               {{QStringLiteral("seodirection"), res::SEO_DIRECTION},
-                                {QStringLiteral("type"), res::SEO_TYPE},
-                                {QStringLiteral("number"), {}},
-                                {QStringLiteral("despatchaddress"), {}},
-                                {QStringLiteral("DocPartner"), {}},
-                                {QStringLiteral("deliveryaddress"), {}},
-                                {QStringLiteral("documentissuedate"), {}},
-                                {QStringLiteral("estimateddespatchdatetime"), {}},
-                                {QStringLiteral("actualdespatchdatetime"), {}},
-                                {QStringLiteral("status"), {}}},
+                               {{{}, {}, res::SEO_DIRECTION},
+                                {{}, {}, res::SEO_TYPE},
+                                {QStringLiteral("number"), {}, {}},
+                                {QStringLiteral("despatchaddress"), {}, {}},
+                                {QStringLiteral("DocPartner"), {}, {}},
+                                {QStringLiteral("deliveryaddress"), {}, {}},
+                                {QStringLiteral("documentissuedate"), {}, {}},
+                                {QStringLiteral("estimateddespatchdatetime"), {}, {}},
+                                {QStringLiteral("actualdespatchdatetime"), {}, {}},
+                                {QStringLiteral("status"), {}, {}}},
                                this))
 {
+    setObjectName(QStringLiteral("SEOViewerForm"));
+    ImageList() = images::SeoImageList();
+    ColumnsVisibility()->setIcon(ImageList().at(images::Columns));
+
     DBG()->setModel(m_model);
-    const int widths[] = {70, 40, 120, 240, 120, 240, -1, -1, -1, 100};
-    for (int column = 0; column < int(std::size(widths)); ++column) {
-        if (widths[column] > 0)
-            DBG()->setColumnWidth(column, widths[column]);
+    auto *icons = new IconDelegate(this);
+    DBG()->setItemDelegateForColumn(DirectionColumn, icons);
+    DBG()->setItemDelegateForColumn(TypeColumn, icons);
+    DBG()->installEventFilter(this);
+    SetColumnWidths();
+    ConnectCurrentRow();
+
+    CreateActions();
+    SetButtonWidth(94);
+    CreateToolBar();
+    CreatePopupMenu();
+}
+
+TSEOViewerForm::~TSEOViewerForm() = default;
+
+void TSEOViewerForm::CreateActions()
+{
+    using images::Index;
+    CustomAdd = AddAction(QStringLiteral("CustomAdd"), QStringLiteral("Dodaj"),
+                          QKeySequence(QStringLiteral("Ctrl+Ins")), Index::Add);
+    OutboundAdd = AddAction(QStringLiteral("OutboundAdd"), res::SEO_OUTBOUND, {},
+                            Index::Outbound);
+    InboundAdd = AddAction(QStringLiteral("InboundAdd"), res::SEO_INBOUND, {}, Index::Inbound);
+    CustomEdit = AddAction(QStringLiteral("CustomEdit"), QStringLiteral("Uredi"),
+                           QKeySequence(QStringLiteral("Ctrl+Return")), Index::Edit);
+    // Ctrl with the Enter key of the number pad as well.
+    CustomEdit->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Return")),
+                              QKeySequence(QStringLiteral("Ctrl+Enter"))});
+    CustomDelete = AddAction(QStringLiteral("CustomDelete"), QStringLiteral("Izbriši"),
+                             QKeySequence(QStringLiteral("Ctrl+Del")), Index::Delete);
+    GetChangesAction = AddAction(QStringLiteral("GetChangesAction"), QStringLiteral("SEO promene"),
+                                 QKeySequence(QStringLiteral("Ctrl+D")), Index::Changes);
+    GetXMLsAction = AddAction(QStringLiteral("GetXMLsAction"), QStringLiteral("XML datoteke"),
+                              QKeySequence(QStringLiteral("Ctrl+X")), Index::XmlFiles);
+    TaxExemptionsAction =
+        AddAction(QStringLiteral("TaxExemptionsAction"), QStringLiteral("Poreska oslobođenja"),
+                  QKeySequence(QStringLiteral("Ctrl+N")), Index::TaxExemptions);
+    SubscribeAction = AddAction(QStringLiteral("SubscribeAction"), QStringLiteral("Pretplati se"),
+                                QKeySequence(QStringLiteral("Ctrl+M")), Index::Subscribe);
+    SEOOptions = AddAction(QStringLiteral("SEOOptions"), QStringLiteral("Opcije"),
+                           QKeySequence(QStringLiteral("Ctrl+O")), Index::Options);
+
+    // Adding, deleting and subscribing are not offered in the list.
+    for (QAction *action : {CustomAdd, CustomDelete, SubscribeAction}) {
+        action->setEnabled(false);
+        action->setVisible(false);
     }
+    // The bulk XML download opens a form of its own that this module does not have yet; it
+    // will be enabled only while the list holds inbound documents without details.
+    GetXMLsAction->setEnabled(false);
+
+    connect(CustomAdd, &QAction::triggered, this, &TSEOViewerForm::CustomAddExecute);
+    connect(CustomEdit, &QAction::triggered, this, &TSEOViewerForm::CustomEditExecute);
+    connect(GetChangesAction, &QAction::triggered, this,
+            &TSEOViewerForm::GetChangesActionExecute);
+    connect(SubscribeAction, &QAction::triggered, this, [] {
+        edn::TEDispatchNoteClient service(SEODM()->ServiceSettings());
+        SubscribeActionExecute(service, *SEODM(), UserInteraction());
+    });
+    connect(SEOOptions, &QAction::triggered, this, &TSEOViewerForm::SEOOptionsExecute);
+
+    AddPopupMenu = new QMenu(this);
+    AddPopupMenu->setObjectName(QStringLiteral("AddPopupMenu"));
+    AddPopupMenu->addAction(OutboundAdd);
+    AddPopupMenu->addAction(InboundAdd);
+}
+
+void TSEOViewerForm::CreateToolBar()
+{
+    QToolBar *bar = ActionTB();
+    bar->addAction(CustomAdd);
+    AddTB = qobject_cast<QToolButton *>(bar->widgetForAction(CustomAdd));
+    AddTB->setObjectName(QStringLiteral("AddTB"));
+    bar->addAction(CustomEdit);
+    bar->addAction(CustomDelete);
+    bar->addSeparator();
+    bar->addAction(GetChangesAction);
+    bar->addAction(GetXMLsAction);
+    // The tool button of the tax exemptions stays hidden and disabled; its menu entry is there.
+    TaxExemptionsTB = new QAction(ImageList().at(images::TaxExemptions),
+                                  QStringLiteral("Razl. poreskog osl."), this);
+    TaxExemptionsTB->setObjectName(QStringLiteral("TaxExemptionsTB"));
+    TaxExemptionsTB->setEnabled(false);
+    TaxExemptionsTB->setVisible(false);
+    connect(TaxExemptionsTB, &QAction::triggered, TaxExemptionsAction, &QAction::trigger);
+    bar->addAction(TaxExemptionsTB);
+    bar->addAction(SubscribeAction);
+    bar->addSeparator();
+    bar->addAction(SEOOptions);
+}
+
+void TSEOViewerForm::CreatePopupMenu()
+{
+    QMenu *menu = PopupMenu();
+    QMenu *add = menu->addMenu(ImageList().at(images::Add), CustomAdd->text());
+    add->setObjectName(QStringLiteral("AddMenu"));
+    add->addAction(OutboundAdd);
+    add->addAction(InboundAdd);
+    // The entry shows and works as its action does.
+    const auto followAdd = [add, this] {
+        add->menuAction()->setVisible(CustomAdd->isVisible());
+        add->menuAction()->setEnabled(CustomAdd->isEnabled());
+    };
+    followAdd();
+    connect(CustomAdd, &QAction::changed, add, followAdd);
+    menu->addAction(CustomEdit);
+    menu->addAction(CustomDelete);
+    menu->addSeparator();
+    menu->addAction(GetChangesAction);
+    menu->addAction(GetXMLsAction);
+    menu->addAction(TaxExemptionsAction);
+    menu->addAction(SubscribeAction);
+    menu->addSeparator();
+    menu->addAction(SEOOptions);
+    menu->addSeparator();
+    menu->addAction(ColumnsVisibility());
+}
+
+void TSEOViewerForm::SetColumnWidths()
+{
+    QHeaderView *header = DBG()->horizontalHeader();
+    const int fixed[ColumnCount] = {30, 30, 120, 240, 120, 240, 0, 0, 0, 100};
+    // Columns without a width of their own fit their title and a value of their field's
+    // length: a date of 10 characters, a date and time of 19.
+    const int characters[ColumnCount] = {0, 0, 0, 0, 0, 0, 10, 19, 19, 0};
+    const int digit = DBG()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < ColumnCount; ++column) {
+        int width = fixed[column];
+        if (width == 0) {
+            const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
+                                                            header);
+            width = qMax(header->fontMetrics().horizontalAdvance(title) + 2 * margin + 8,
+                         characters[column] * digit + 12);
+        }
+        DBG()->setColumnWidth(column, width);
+    }
+}
+
+void TSEOViewerForm::ConnectCurrentRow()
+{
+    SqlDataSet *list = SEODM()->SeoDocumentZQ;
+    connect(DBG()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, list](const QModelIndex &current) {
+                if (!m_followingDataSet && current.isValid() && list->IsOpen())
+                    list->MoveTo(current.row());
+            });
+    connect(list, &SqlDataSet::CurrentChanged, this, &TSEOViewerForm::ShowDataSetRow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::ShowDataSetRow);
+}
+
+void TSEOViewerForm::ShowDataSetRow()
+{
+    const SqlDataSet *list = m_model->DataSet();
+    if (!list || !list->IsOpen() || list->RecNo() < 0)
+        return;
+    const QModelIndex current = DBG()->currentIndex();
+    const int column = current.isValid() ? current.column() : NumberColumn;
+    m_followingDataSet = true;
+    DBG()->setCurrentIndex(m_model->index(list->RecNo(), column));
+    m_followingDataSet = false;
+}
+
+int TSEOViewerForm::CellImage(int row, int column) const
+{
+    const SqlDataSet *list = m_model->DataSet();
+    if (!list || !list->IsOpen() || (column != DirectionColumn && column != TypeColumn))
+        return -1;
+    const QString type = list->ValueAt(row, list->FieldIndex(FieldType)).toString();
+    if (column == TypeColumn)
+        return images::TypeImage(type);
+    return images::DirectionImage(list->ValueAt(row, list->FieldIndex(FieldSeoDirection)),
+                                  type);
+}
+
+void TSEOViewerForm::DBGDblClick(const QPoint &pos)
+{
+    TCustomViewerForm::DBGDblClick(pos);
+    // Only a row opens: not the column titles, not the empty space below the last row.
+    const QModelIndex index = DBG()->indexAt(pos);
+    const SqlDataSet *list = SEODM()->SeoDocumentZQ;
+    if (!index.isValid() || !list->IsOpen() || list->IsEmpty())
+        return;
+    CustomEdit->trigger();
+}
+
+bool TSEOViewerForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the grid opens the current document, as a double click does.
+    if (watched == DBG() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            const SqlDataSet *list = SEODM()->SeoDocumentZQ;
+            if (list->IsOpen() && !list->IsEmpty())
+                CustomEdit->trigger();
+            return true;
+        }
+    }
+    return TCustomViewerForm::eventFilter(watched, event);
+}
+
+void TSEOViewerForm::CustomAddExecute()
+{
+    AddPopupMenu->popup(AddTB->mapToGlobal(QPoint(0, AddTB->height())));
+}
+
+void TSEOViewerForm::CustomEditExecute()
+{
+    if (!SEODM()->SeoDocumentZQ->IsOpen())
+        return;
+    TSEODetailForm form(this);
+    form.exec();
+}
+
+void TSEOViewerForm::GetChangesActionExecute()
+{
+    edn::TEDispatchNoteClient service(SEODM()->ServiceSettings());
+    TSEOGetChangesForm form(this, QDate::currentDate(), service);
+    form.exec();
+}
+
+void TSEOViewerForm::SEOOptionsExecute()
+{
+    TSEOOptionsForm form(this);
+    form.exec();
 }
 
 } // namespace seo

@@ -2,20 +2,77 @@
 
 #include <host/customviewerform.h>
 
+class QToolButton;
+
 namespace seo {
 
 class DataSetModel;
 
-// The document list: every SEO document with direction, type, number, addresses, partner,
-// dates and status.
+// The document list: every SEO document with direction and type icons, number, addresses,
+// partner, dates and status, and the tool bar and context menu that open a document, pull
+// changes, download XML files and edit the options.
 class TSEOViewerForm : public host::TCustomViewerForm {
     Q_OBJECT
 
 public:
+    // The grid's columns, left to right.
+    enum Column {
+        DirectionColumn,
+        TypeColumn,
+        NumberColumn,
+        DespatchAddressColumn,
+        PartnerColumn,
+        DeliveryAddressColumn,
+        IssueDateColumn,
+        EstimatedDespatchColumn,
+        ActualDespatchColumn,
+        StatusColumn,
+        ColumnCount,
+    };
+
     explicit TSEOViewerForm(QWidget *parent = nullptr);
+    ~TSEOViewerForm() override;
+
+    // The picture drawn in a cell of the direction or type column; -1 for none.
+    int CellImage(int row, int column) const;
+
+    QAction *CustomAdd = nullptr;
+    QAction *OutboundAdd = nullptr;
+    QAction *InboundAdd = nullptr;
+    QAction *CustomEdit = nullptr;
+    QAction *CustomDelete = nullptr;
+    QAction *GetChangesAction = nullptr;
+    QAction *GetXMLsAction = nullptr;
+    QAction *TaxExemptionsAction = nullptr;
+    QAction *SubscribeAction = nullptr;
+    QAction *SEOOptions = nullptr;
+    // The tax exemptions button of the tool bar, with its own short caption.
+    QAction *TaxExemptionsTB = nullptr;
+    QMenu *AddPopupMenu = nullptr;
+    QToolButton *AddTB = nullptr;
+
+protected:
+    void DBGDblClick(const QPoint &pos) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class IconDelegate;
+
+    void CreateActions();
+    void CreateToolBar();
+    void CreatePopupMenu();
+    void SetColumnWidths();
+    // Keeps the grid's current row and the dataset's current row together.
+    void ConnectCurrentRow();
+    void ShowDataSetRow();
+
+    void CustomAddExecute();
+    void CustomEditExecute();
+    void GetChangesActionExecute();
+    void SEOOptionsExecute();
+
     DataSetModel *m_model;
+    bool m_followingDataSet = false;
 };
 
 } // namespace seo

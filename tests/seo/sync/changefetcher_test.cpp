@@ -197,16 +197,19 @@ TEST_F(ChangeFetcherTest, FormRefusesToCloseWhileAWorkerRuns)
         ASSERT_TRUE(other.open());
         QSqlQuery(other).exec(QStringLiteral("LOCK TABLES seoevent WRITE"));
         seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
+        form.show();
         form.GetChangesActionExecute();
         ASSERT_GT(form.RunningWorkers(), 0);
+        EXPECT_FALSE(form.close());
         form.reject();
+        EXPECT_TRUE(form.isVisible()) << "Esc and Otkaži are refused too";
         EXPECT_EQ(m_ui.ShutdownBlockReason(), seo::res::THREAD_SAFE_WAIT_MESSAGE);
-        EXPECT_EQ(form.result(), 0) << "not closed";
 
         QSqlQuery(other).exec(QStringLiteral("UNLOCK TABLES"));
         while (form.RunningWorkers() > 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        form.reject();
+        EXPECT_TRUE(form.close());
+        EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_TRUE(m_ui.ShutdownBlockReason().isEmpty());
         EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 4);

@@ -1,0 +1,54 @@
+#include "seomodaldetailform.h"
+
+#include <seo/entry/moduleobjects.h>
+
+#include <host/iuserinteraction.h>
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace seo {
+
+TSEOModalDetailForm::TSEOModalDetailForm(QWidget *owner, const QString &caption, int width,
+                                         int height, const QStringList &lines, bool linkList)
+    : TCustomDetailForm(owner)
+    , StatisticsMemo(new QPlainTextEdit(this))
+    , ExternalRefLinkListLB(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("SEOModalDetailForm"));
+    StatisticsMemo->setObjectName(QStringLiteral("StatisticsMemo"));
+    ExternalRefLinkListLB->setObjectName(QStringLiteral("ExternalRefLinkListLB"));
+    StatisticsMemo->setReadOnly(true);
+    PageControl()->hide();
+    ApplyButton()->hide();
+    CancelButton()->hide();
+    SetEscapeButton(OKButton());
+    ClientLayout()->addWidget(StatisticsMemo);
+    ClientLayout()->addWidget(ExternalRefLinkListLB);
+
+    setWindowTitle(caption);
+    resize(width, height);
+    if (linkList) {
+        StatisticsMemo->hide();
+        ExternalRefLinkListLB->addItems(lines);
+        ExternalRefLinkListLB->setToolTip(QStringLiteral("Dvoklik otvara vezu"));
+    } else {
+        ExternalRefLinkListLB->hide();
+        StatisticsMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    // Only a double click on a line opens it; one on the empty part of the list does not.
+    connect(ExternalRefLinkListLB, &QListWidget::itemDoubleClicked, this,
+            &TSEOModalDetailForm::ExternalRefLinkListLBDblClick);
+    FormCreate();
+}
+
+void TSEOModalDetailForm::ExternalRefLinkListLBDblClick(QListWidgetItem *item)
+{
+    if (item)
+        UserInteraction().OpenWithAssociatedProgram(item->text());
+}
+
+} // namespace seo

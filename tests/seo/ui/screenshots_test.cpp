@@ -1,0 +1,96 @@
+// Draws the main window with the demo data, the navigator with a search applied, the options
+// dialog and the file picker, and checks what they show. With SEO_SCREENSHOT_DIR set, the
+// pictures are saved there as PNG files (docs/screenshots/ in the repository).
+#include "uifixture.h"
+
+#include <seo-host/mainwindow.h>
+
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/filessource.h>
+#include <seo/store/seodm.h>
+#include <seo/ui/seogetfileform.h>
+#include <seo/ui/seonavigatorform.h>
+#include <seo/ui/seooptionsform.h>
+
+#include <host/inavigable.h>
+#include <host/isnapinfactory.h>
+#include <host/isnapin.h>
+#include <host/valuelisteditor.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QSettings>
+#include <QTableView>
+
+namespace {
+
+using seo::SEODM;
+
+class ScreenshotsTest : public UiFixture {
+protected:
+    // Saves the widget's picture when a folder is asked for.
+    static void Save(QWidget &widget, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        const QPixmap picture = widget.grab();
+        ASSERT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("SEO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            ASSERT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
+        }
+    }
+};
+
+TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
+{
+    LoadDemoData();
+    SEODM()->LoadOptions();
+    const QString home = QStringLiteral("/home/marko/SEO/");
+    const std::pair<int, const char *> folders[] = {
+        {seo::fsGenXML, "Generated_XML_files"}, {seo::fsSignedXML, "Signed_XML_files"},
+        {seo::fsSignature, "Signature_files"},  {seo::fsPDF, "PDF_files"},
+        {seo::fsEmbeded, "Embeded_files"},
+    };
+    for (const auto &[source, folder] : folders)
+        SEODM()->SetFilesDir(source, home + QLatin1String(folder));
+    QSettings().remove(QStringLiteral("MainWindow"));
+
+    const auto snapin = seo::SnapinFactory()->CreateSnapin(m_console);
+    {
+        seohost::MainWindow window(snapin);
+        window.resize(1780, 500);
+        window.show();
+        window.Activate();
+        QTableView *grid = window.ListGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->model()->rowCount(), 13);
+        grid->setCurrentIndex(grid->model()->index(4, 2));
+        Save(window, QStringLiteral("main-window.png"));
+
+        auto *navigator = qobject_cast<seo::TSEONavigatorForm *>(snapin->Navigator()->Frame());
+        ASSERT_NE(navigator, nullptr);
+        host::TValueListEditor &keys = *navigator->SearchVLE();
+        keys.SetValue(QStringLiteral("seodirection"), QStringLiteral("Izlazni"));
+        keys.SetValue(QStringLiteral("datefrom"), QStringLiteral("2026-11-01"));
+        keys.SetCurrentKey(QStringLiteral("datefrom"));
+        navigator->FindButtonClick();
+        // Outbound documents linked to a host document, newest first.
+        EXPECT_EQ(ListIds(), (QList<int>{13, 10, 2, 1}));
+        Save(window, QStringLiteral("navigator-search.png"));
+
+        seo::TSEOOptionsForm options(&window);
+        options.show();
+        Save(options, QStringLiteral("options-dialog.png"));
+
+        seo::TSEOGetFileForm files(&window);
+        files.HandleDropFiles({QStringLiteral("/home/marko/Dokumenti/CMR-2026-1141.pdf"),
+                               QStringLiteral("/home/marko/Dokumenti/utovar-rampa-2.jpg"),
+                               QStringLiteral("/home/marko/Preuzimanja/izjava-vozaca.pdf")});
+        files.ListBox1->setCurrentRow(1);
+        files.show();
+        Save(files, QStringLiteral("file-picker.png"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "uifixture.h"
+
+#include <seo/entry/moduleobjects.h>
+#include <seo/entry/seosnapin.h>
+#include <seo/store/filessource.h>
+#include <seo/store/seodm.h>
+#include <seo/ui/seooptionsform.h>
+#include <seo/ui/seooptionsimporttabframe.h>
+#include <seo/ui/seooptionstabframe.h>
+
+#include <host/dbinifile.h>
+#include <host/isnapinfactory.h>
+#include <host/valuelisteditor.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+
+namespace {
+
+using host::ScriptedUserInteraction;
+using seo::SEODM;
+using seo::TSEOOptionsForm;
+
+class SeoOptionsFormTest : public UiFixture {
+protected:
+    // What the two stores hold now.
+    struct Stored {
+        QString ApiKey;
+        QVariant SaveGenXML;
+        QVariant CarrierStatus;
+        QString PdfFolder;
+    };
+    Stored ReadStores() const
+    {
+        QSettings local(seo::TSEODM::LocalSettingsFile(), QSettings::IniFormat);
+        local.beginGroup(QStringLiteral("SEO"));
+        return {host::TDBIniFile(SEODM()->Connection())
+                    .ReadString(QStringLiteral("SEO"), QStringLiteral("ApiKey"), QString()),
+                local.value(QStringLiteral("SaveGenXML")),
+                local.value(QStringLiteral("CarrierStatus")), SEODM()->GetFilesDir(seo::fsPDF)};
+    }
+
+    // Changes every general option in the dialog.
+    static void ChangeAll(TSEOOptionsForm &form)
+    {
+        form.GeneralFrame->ApiKeyE->setText(QStringLiteral("new-key"));
+        form.GeneralFrame->saveGenXMLFileCB->setChecked(false);
+        form.GeneralFrame->carrierStatusCB->setChecked(true);
+        form.GeneralFrame->PDFFilesDirectoryE->setText(QStringLiteral("/srv/seo/pdf"));
+    }
+};
+
+TEST_F(SeoOptionsFormTest, OpensOnTheGeneralPageWithTheOptions)
+{
+    SEODM()->SetApiKey(QStringLiteral("sandbox-key"));
+    SEODM()->SetFilesDir(seo::fsSignature, QStringLiteral("/srv/seo/sig"));
+    TSEOOptionsForm form(nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Opcije"));
+    EXPECT_EQ(form.property("HelpContext").toInt(), 19009);
+    EXPECT_EQ(form.PageControl->currentWidget(), form.GeneralFrame);
+    EXPECT_EQ(form.PageControl->tabText(0), QStringLiteral("Opšte"));
+    EXPECT_EQ(form.PageControl->tabText(1), QStringLiteral("Uvoz"));
+    EXPECT_FALSE(form.PageControl->isTabVisible(1)) << "the import page is not offered";
+    EXPECT_EQ(form.OKButton->text(), QStringLiteral("&U redu"));
+    EXPECT_TRUE(form.OKButton->isDefault());
+    EXPECT_EQ(form.CancelButton->text(), QStringLiteral("&Otkaži"));
+    EXPECT_EQ(form.GeneralFrame->ApiKeyE->text(), QStringLiteral("sandbox-key"));
+    EXPECT_EQ(form.GeneralFrame->SignatureDirectoryE->text(), QStringLiteral("/srv/seo/sig"));
+    EXPECT_EQ(form.GeneralFrame->PDFFilesDirectoryE->text(), SEODM()->GetFilesDir(seo::fsPDF));
+    EXPECT_TRUE(form.GeneralFrame->saveGenXMLFileCB->isChecked());
+    EXPECT_FALSE(form.GeneralFrame->carrierStatusCB->isChecked());
+}
+
+TEST_F(SeoOptionsFormTest, OkStoresTheGeneralOptionsAndCancelNothing)
+{
+    const Stored before = ReadStores();
+    {
+        TSEOOptionsForm form(nullptr);
+        ChangeAll(form);
+        form.CancelButton->click();
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    }
+    const Stored afterCancel = ReadStores();
+    EXPECT_EQ(afterCancel.ApiKey, before.ApiKey);
+    EXPECT_EQ(afterCancel.SaveGenXML, before.SaveGenXML);
+    EXPECT_EQ(afterCancel.CarrierStatus, before.CarrierStatus);
+    EXPECT_EQ(afterCancel.PdfFolder, before.PdfFolder);
+    EXPECT_TRUE(SEODM()->SaveGenXML());
+    EXPECT_FALSE(SEODM()->CarrierStatus());
+
+    TSEOOptionsForm form(nullptr);
+    ChangeAll(form);
+    form.OKButton->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const Stored afterOk = ReadStores();
+    EXPECT_EQ(afterOk.ApiKey, QStringLiteral("new-key"));
+    EXPECT_EQ(afterOk.SaveGenXML.toInt(), 0);
+    EXPECT_EQ(afterOk.CarrierStatus.toInt(), 1);
+    EXPECT_EQ(afterOk.PdfFolder, QStringLiteral("/srv/seo/pdf"));
+    EXPECT_FALSE(SEODM()->SaveGenXML());
+    EXPECT_TRUE(SEODM()->CarrierStatus());
+}
+
+TEST_F(SeoOptionsFormTest, SaveSwitchGreysOutItsFolderAtOnce)
+{
+    TSEOOptionsForm form(nullptr);
+    seo::TSEOOptionsTabFrame &frame = *form.GeneralFrame;
+    QPushButton *browse = frame.BrowseButton(frame.GenXMLFilesDirectoryE);
+    ASSERT_NE(browse, nullptr);
+    EXPECT_TRUE(frame.GenXMLFilesDirectoryE->isEnabled());
+    frame.saveGenXMLFileCB->click();
+    EXPECT_FALSE(frame.GenXMLFilesDirectoryE->isEnabled());
+    EXPECT_FALSE(browse->isEnabled());
+    EXPECT_TRUE(frame.BrowseButton(frame.PDFFilesDirectoryE)->isEnabled());
+    const QString folder = frame.GenXMLFilesDirectoryE->text();
+    form.OKButton->click();
+    EXPECT_EQ(SEODM()->GetFilesDir(seo::fsGenXML), folder) << "the folder keeps its value";
+
+    SEODM()->SetSaveGenXML(false);
+    TSEOOptionsForm off(nullptr);
+    EXPECT_FALSE(off.GeneralFrame->GenXMLFilesDirectoryE->isEnabled());
+    off.GeneralFrame->saveGenXMLFileCB->click();
+    EXPECT_TRUE(off.GeneralFrame->GenXMLFilesDirectoryE->isEnabled());
+}
+
+TEST_F(SeoOptionsFormTest, BrowseButtonsTakeThePickedFolderAndKeepTheEditWhenCancelled)
+{
+    TSEOOptionsForm form(nullptr);
+    seo::TSEOOptionsTabFrame &frame = *form.GeneralFrame;
+    QLineEdit *edits[] = {frame.GenXMLFilesDirectoryE, frame.PDFFilesDirectoryE,
+                          frame.SignedXMLDirectoryE, frame.SignatureDirectoryE,
+                          frame.EmbededFilesDirectoryE};
+    for (QLineEdit *edit : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QString before = edit->text();
+        m_ui.QueueFolder(QString());
+        frame.BrowseButton(edit)->click();
+        EXPECT_EQ(edit->text(), before);
+        m_ui.QueueFolder(QStringLiteral("/data/") + edit->objectName());
+        frame.BrowseButton(edit)->click();
+        EXPECT_EQ(edit->text(), QStringLiteral("/data/") + edit->objectName());
+    }
+    const auto browses = m_ui.CallsOf(ScriptedUserInteraction::CallKind::BrowseFolder);
+    ASSERT_EQ(browses.size(), 10);
+    EXPECT_EQ(browses[0].Caption, QStringLiteral("Direktorijum datoteka"));
+}
+
+TEST_F(SeoOptionsFormTest, ImportPageShowsTheHostsListsAndProductTypes)
+{
+    LoadDemoData();
+    seo::ImportOptions &options = SEODM()->Import();
+    options.InvoiceProductType = QStringLiteral("U");
+    options.DefaultWarehouseName = QStringLiteral("Magacin Niš");
+    TSEOOptionsForm form(nullptr);
+    seo::TSEOOptionsImportTabFrame &frame = *form.ImportFrame;
+    QStringList partnerTypes;
+    for (int i = 0; i < frame.PartnerTypeCB->count(); ++i)
+        partnerTypes << frame.PartnerTypeCB->itemText(i);
+    EXPECT_EQ(partnerTypes, (QStringList{"Dobavljač", "Kupac", "Kupac/Dobavljač", "Prevoznik"}));
+    EXPECT_EQ(frame.DefWarehouseNameCB->count(), 3) << "active warehouses only";
+    EXPECT_EQ(frame.DefWarehouseNameCB->currentText(), QStringLiteral("Magacin Niš"));
+    host::TValueListEditor &products = *frame.ProductTypeVLE;
+    EXPECT_EQ(products.Keys(), (QStringList{"Invoice", "AdvanceInvoice", "Charge"}));
+    EXPECT_EQ(products.Caption(QStringLiteral("AdvanceInvoice")),
+              QStringLiteral("Avansna faktura"));
+    EXPECT_TRUE(products.TypingBlocked(QStringLiteral("Charge")));
+    EXPECT_EQ(products.PickList(QStringLiteral("Charge")).size(), 8);
+    EXPECT_EQ(products.Value(QStringLiteral("Invoice")), QStringLiteral("Usluga"));
+
+    products.SetValue(QStringLiteral("Charge"), QStringLiteral("Materijal"));
+    frame.ControlsToOptions();
+    EXPECT_EQ(options.ChargeProductType, QStringLiteral("M"));
+}
+
+TEST_F(SeoOptionsFormTest, HostOptionsPageUsesTheGeneralFrameAndStoresOnlyFolders)
+{
+    host::TDBIniFile(SEODM()->Connection())
+        .WriteString(QStringLiteral("SEO"), QStringLiteral("ApiKey"), QStringLiteral("stored"));
+    SEODM()->LoadOptions();
+    const auto snapin = seo::SnapinFactory()->CreateSnapin(m_console);
+    auto &page = dynamic_cast<host::IOptionsPage &>(*snapin);
+    auto *frame = qobject_cast<seo::TSEOOptionsTabFrame *>(page.CreateFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(seo::OptionTab(), frame);
+    EXPECT_EQ(frame->ApiKeyE->text(), QStringLiteral("stored"));
+    frame->ApiKeyE->setText(QStringLiteral("typed"));
+    frame->carrierStatusCB->setChecked(true);
+    frame->EmbededFilesDirectoryE->setText(QStringLiteral("/srv/seo/embedded"));
+    ASSERT_TRUE(page.CheckValues());
+    page.Update();
+    page.DestroyFrame();
+    EXPECT_EQ(seo::OptionTab(), nullptr);
+
+    EXPECT_EQ(SEODM()->ApiKey(), QStringLiteral("typed"));
+    EXPECT_TRUE(SEODM()->CarrierStatus());
+    EXPECT_EQ(SEODM()->GetFilesDir(seo::fsEmbeded), QStringLiteral("/srv/seo/embedded"));
+    const Stored stored = ReadStores();
+    EXPECT_EQ(stored.ApiKey, QStringLiteral("stored"));
+    EXPECT_FALSE(stored.CarrierStatus.isValid());
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+#include "modalcloser.h"
+#include "uifixture.h"
+
+#include <seo/entry/moduleobjects.h>
+#include <seo/store/seodm.h>
+#include <seo/ui/seoimages.h>
+#include <seo/ui/seoviewerform.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using seo::SEODM;
+using seo::TSEOViewerForm;
+namespace images = seo::images;
+
+// The names of a menu's or tool bar's entries in order: "-" for a separator, the text of a
+// sub-menu.
+QStringList EntryNames(const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("-");
+        else if (action->menu())
+            names << action->text();
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+class SeoViewerFormTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        m_form = std::make_unique<TSEOViewerForm>();
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        UiFixture::TearDown();
+    }
+
+    void OpenListWithRows()
+    {
+        AddSeoRow({.Id = 1, .Direction = -1});
+        AddSeoRow({.Id = 2, .Direction = 1});
+        SEODM()->SeoDocumentZQ->Open();
+        m_form->resize(1200, 400);
+        m_form->show();
+    }
+
+    void DoubleClick(QWidget *widget, const QPoint &pos)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent click(QEvent::MouseButtonDblClick, pos, widget->mapToGlobal(pos),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &click);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    QPoint CellCentre(int row, int column) const
+    {
+        return m_form->DBG()->visualRect(m_form->DBG()->model()->index(row, column)).center();
+    }
+
+    std::unique_ptr<TSEOViewerForm> m_form;
+};
+
+TEST_F(SeoViewerFormTest, GridShowsTheTenColumnsWithTheirTitlesAndWidths)
+{
+    struct Case {
+        const char *title;
+        int width; // 0: fits its title
+    };
+    const Case cases[] = {
+        {"", 30},
+        {"", 30},
+        {"Broj", 120},
+        {"Adresa otpreme", 240},
+        {"Primalac robe", 120},
+        {"Adresa odredišta", 240},
+        {"Datum izdavanja dokumenta", 0},
+        {"Planirani datum poč. otpreme", 0},
+        {"Stvarni datum poč. otpreme", 0},
+        {"Status", 100},
+    };
+    const QAbstractItemModel &model = *m_form->DBG()->model();
+    ASSERT_EQ(model.columnCount(), int(std::size(cases)));
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const Case &c = cases[column];
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), title);
+        const int width = m_form->DBG()->columnWidth(column);
+        if (c.width > 0)
+            EXPECT_EQ(width, c.width);
+        else
+            EXPECT_GT(width, m_form->DBG()->fontMetrics().horizontalAdvance(title));
+    }
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Smer"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Tip"));
+}
+
+TEST_F(SeoViewerFormTest, RowsShowTheirTextsAndStatusCaption)
+{
+    AddHostDocument(7, QStringLiteral("OT-7"), QStringLiteral("Mlekara Šabac d.o.o."),
+                    QStringLiteral("2026-11-20"));
+    AddSeoRow({.Id = 1, .Direction = -1, .Number = QStringLiteral("SEO-OT-7"), .DocumentId = 7,
+               .Status = QStringLiteral("Delivery confirmed")});
+    SEODM()->SeoDocumentZQ->Open();
+    const QAbstractItemModel &model = *m_form->DBG()->model();
+    ASSERT_EQ(model.rowCount(), 1);
+    const auto text = [&model](int column) { return model.index(0, column).data().toString(); };
+    EXPECT_EQ(text(TSEOViewerForm::DirectionColumn), QString());
+    EXPECT_EQ(text(TSEOViewerForm::NumberColumn), QStringLiteral("SEO-OT-7"));
+    EXPECT_EQ(text(TSEOViewerForm::PartnerColumn), QStringLiteral("Mlekara Šabac d.o.o."));
+    EXPECT_EQ(text(TSEOViewerForm::IssueDateColumn), QStringLiteral("2026-11-20"));
+    EXPECT_EQ(text(TSEOViewerForm::StatusColumn), QStringLiteral("Fizički prijem"));
+}
+
+TEST_F(SeoViewerFormTest, ActionsHaveTheirCaptionsShortcutsAndStates)
+{
+    struct Case {
+        QAction *action;
+        const char *name;
+        const char *caption;
+        const char *shortcut;
+        bool enabled;
+        bool visible;
+    };
+    const Case cases[] = {
+        {m_form->CustomAdd, "CustomAdd", "Dodaj", "Ctrl+Ins", false, false},
+        {m_form->OutboundAdd, "OutboundAdd", "Izlazni", "", true, true},
+        {m_form->InboundAdd, "InboundAdd", "Ulazni", "", true, true},
+        {m_form->CustomEdit, "CustomEdit", "Uredi", "Ctrl+Return", true, true},
+        {m_form->CustomDelete, "CustomDelete", "Izbriši", "Ctrl+Del", false, false},
+        {m_form->GetChangesAction, "GetChangesAction", "SEO promene", "Ctrl+D", true, true},
+        // The bulk download form comes later: present, disabled.
+        {m_form->GetXMLsAction, "GetXMLsAction", "XML datoteke", "Ctrl+X", false, true},
+        {m_form->TaxExemptionsAction, "TaxExemptionsAction", "Poreska oslobođenja", "Ctrl+N",
+         true, true},
+        {m_form->SubscribeAction, "SubscribeAction", "Pretplati se", "Ctrl+M", false, false},
+        {m_form->SEOOptions, "SEOOptions", "Opcije", "Ctrl+O", true, true},
+        {m_form->TaxExemptionsTB, "TaxExemptionsTB", "Razl. poreskog osl.", "", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.action, nullptr);
+        EXPECT_EQ(c.action->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.action->shortcut(), QKeySequence(QLatin1String(c.shortcut)));
+        EXPECT_EQ(c.action->isEnabled(), c.enabled);
+        EXPECT_EQ(c.action->isVisible(), c.visible);
+        EXPECT_FALSE(c.action->icon().isNull());
+    }
+    EXPECT_TRUE(
+        m_form->CustomEdit->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Enter"))));
+}
+
+TEST_F(SeoViewerFormTest, ToolBarAndContextMenuHoldTheActionsInOrder)
+{
+    EXPECT_EQ(EntryNames(m_form->ActionTB()->actions()),
+              (QStringList{"CustomAdd", "CustomEdit", "CustomDelete", "-", "GetChangesAction",
+                           "GetXMLsAction", "TaxExemptionsTB", "SubscribeAction", "-",
+                           "SEOOptions"}));
+    EXPECT_EQ(m_form->ButtonWidth(), 94);
+    EXPECT_EQ(m_form->AddTB, m_form->ActionTB()->widgetForAction(m_form->CustomAdd));
+    EXPECT_EQ(EntryNames(m_form->PopupMenu()->actions()),
+              (QStringList{"Dodaj", "CustomEdit", "CustomDelete", "-", "GetChangesAction",
+                           "GetXMLsAction", "TaxExemptionsAction", "SubscribeAction", "-",
+                           "SEOOptions", "-", "ColumnsVisibility"}));
+    const QAction *add = m_form->PopupMenu()->actions().first();
+    EXPECT_EQ(EntryNames(add->menu()->actions()), (QStringList{"OutboundAdd", "InboundAdd"}));
+    EXPECT_FALSE(add->isVisible()) << "the add entry follows its hidden action";
+    EXPECT_EQ(EntryNames(m_form->AddPopupMenu->actions()),
+              (QStringList{"OutboundAdd", "InboundAdd"}));
+}
+
+TEST_F(SeoViewerFormTest, DirectionAndTypeIconsFollowTheRow)
+{
+    struct Case {
+        const char *type;
+        QVariant direction;
+        int directionImage;
+        int typeImage;
+    };
+    const Case cases[] = {
+        {"W", -1, images::Outbound, images::DespatchAdvice},
+        {"W", 1, images::Inbound, images::DespatchAdvice},
+        {"W", 0, images::Assigned, images::DespatchAdvice},
+        {"J", -1, images::Inbound, images::ReceiptAdvice},
+        {"J", 1, images::Outbound, images::ReceiptAdvice},
+        {"J", 0, images::Assigned, images::ReceiptAdvice},
+        {"W", QVariant(), -1, images::DespatchAdvice},
+        {"W", 2, -1, images::DespatchAdvice},
+        {"X", -1, -1, -1},
+        {"X", 0, images::Assigned, -1},
+        {"", 0, images::Assigned, -1},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        AddSeoRow({.Id = i + 1, .Type = QLatin1String(cases[i].type),
+                   .Direction = cases[i].direction});
+    }
+    SEODM()->SeoDocumentZQ->Open();
+    m_form->resize(1200, 600);
+    m_form->show();
+    const QImage grid = m_form->DBG()->viewport()->grab().toImage();
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case &c = cases[row];
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.type),
+                                                 c.direction.toString()).toStdString());
+        ASSERT_EQ(SEODM()->SeoDocumentZQ->ValueAt(row, 0).toInt(), row + 1);
+        const int images[] = {c.directionImage, c.typeImage};
+        for (const int column : {0, 1}) {
+            EXPECT_EQ(m_form->CellImage(row, column), images[column]);
+            // The picture is drawn in the middle of its cell, or nothing is.
+            const QTableView &view = *m_form->DBG();
+            const QRect cell = view.visualRect(view.model()->index(row, column));
+            const QRgb background = grid.pixel(cell.left() + 1, cell.top() + 1);
+            int drawn = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                for (int x = cell.left() + 2; x <= cell.right() - 2; ++x)
+                    drawn += grid.pixel(x, y) != background ? 1 : 0;
+            }
+            if (images[column] < 0)
+                EXPECT_EQ(drawn, 0);
+            else
+                EXPECT_GT(drawn, 20);
+        }
+    }
+}
+
+TEST_F(SeoViewerFormTest, DoubleClickOnARowOpensTheDetailForm)
+{
+    OpenListWithRows();
+    const ModalCloser closer;
+    DoubleClick(m_form->DBG()->viewport(), CellCentre(1, TSEOViewerForm::NumberColumn));
+    EXPECT_EQ(closer.Opened(), QStringList{QStringLiteral("seo::TSEODetailForm")});
+    EXPECT_EQ(SEODM()->SeoDocumentZQ->RecNo(), 1) << "the row clicked is the current one";
+}
+
+TEST_F(SeoViewerFormTest, DoubleClickOpensNothingOffTheRows)
+{
+    struct Case {
+        const char *name;
+        int rows;
+        bool open;
+        bool onTitles;
+    };
+    const Case cases[] = {
+        {"on the column titles", 2, true, true},
+        {"below the last row", 2, true, false},
+        {"on an empty list", 0, true, false},
+        {"on a closed list", 2, false, false},
+    };
+    m_form->resize(1200, 400);
+    m_form->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SEODM()->SeoDocumentZQ->Close();
+        s_db->Exec(QStringLiteral("DELETE FROM seodocument"));
+        for (int id = 1; id <= c.rows; ++id)
+            AddSeoRow({.Id = id});
+        if (c.open)
+            SEODM()->SeoDocumentZQ->Open();
+        const ModalCloser closer;
+        QHeaderView *header = m_form->DBG()->horizontalHeader();
+        if (c.onTitles)
+            DoubleClick(header->viewport(), QPoint(header->sectionPosition(2) + 10, 5));
+        else
+            DoubleClick(m_form->DBG()->viewport(), QPoint(300, 350));
+        EXPECT_TRUE(closer.Opened().isEmpty());
+    }
+}
+
+TEST_F(SeoViewerFormTest, EnterInTheGridOpensTheCurrentDocument)
+{
+    OpenListWithRows();
+    const ModalCloser closer;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m_form->DBG(), &enter);
+    EXPECT_EQ(closer.Opened(), QStringList{QStringLiteral("seo::TSEODetailForm")});
+}
+
+TEST_F(SeoViewerFormTest, GridAndDataSetShareTheCurrentRow)
+{
+    OpenListWithRows();
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    m_form->DBG()->setCurrentIndex(m_form->DBG()->model()->index(1, 3));
+    EXPECT_EQ(list.RecNo(), 1);
+    list.First();
+    EXPECT_EQ(m_form->DBG()->currentIndex().row(), 0);
+    list.SetSortedFields(QStringLiteral("seodocumentid DESC"));
+    EXPECT_EQ(list.RecNo(), 1) << "sorting keeps the current document current";
+    EXPECT_EQ(m_form->DBG()->currentIndex().row(), 1);
+}
+
+TEST_F(SeoViewerFormTest, ActionsOpenTheirDialogs)
+{
+    const ModalCloser closer;
+    m_form->SEOOptions->trigger();
+    m_form->GetChangesAction->trigger();
+    EXPECT_EQ(closer.Opened(), (QStringList{QStringLiteral("seo::TSEOOptionsForm"),
+                                            QStringLiteral("seo::TSEOGetChangesForm")}));
+}
+
+} // namespace
