@@ -11,6 +11,8 @@
 //
 // The server: SEO_BENCH_MARIADB_SOCKET names a running one; otherwise a private server is
 // started in a temporary folder and stopped at the end.
+#include "benchdatabase.h"
+
 #include <seo/entry/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/store/seosql.h>
@@ -45,93 +47,10 @@ namespace {
 constexpr int Documents = 100000;
 const QString Database = QStringLiteral("seo_list_bench");
 
-[[noreturn]] void Fail(const QString &text)
-{
-    std::fprintf(stderr, "seolistbench: %s\n", qPrintable(text));
-    std::exit(1);
-}
-
-// A private server for the run, as ./run starts one for the tests.
-class PrivateServer {
-public:
-    explicit PrivateServer(const QString &folder)
-        : m_folder(folder)
-    {
-        const QString data = m_folder + QStringLiteral("/data");
-        Run(QStringLiteral("mariadb-install-db"),
-            {QStringLiteral("--user=root"), QStringLiteral("--datadir=") + data,
-             QStringLiteral("--auth-root-authentication-method=normal"),
-             QStringLiteral("--skip-test-db")});
-        m_server.setProgram(QStringLiteral("mariadbd"));
-        m_server.setArguments(
-            {QStringLiteral("--no-defaults"), QStringLiteral("--user=root"),
-             QStringLiteral("--datadir=") + data, QStringLiteral("--socket=") + Socket(),
-             QStringLiteral("--skip-networking"),
-             QStringLiteral("--pid-file=") + m_folder + QStringLiteral("/mysqld.pid"),
-             QStringLiteral("--log-error=") + m_folder + QStringLiteral("/mysqld.err"),
-             QStringLiteral("--character-set-server=utf8mb4"),
-             QStringLiteral("--collation-server=utf8mb4_unicode_ci"),
-             QStringLiteral("--innodb-buffer-pool-size=512M")});
-        m_server.start();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (QFile::exists(Socket()) && Ping())
-                return;
-            QThread::msleep(200);
-        }
-        Fail(QStringLiteral("the private database server did not start"));
-    }
-    ~PrivateServer()
-    {
-        QProcess shutdown;
-        shutdown.start(QStringLiteral("mariadb-admin"),
-                       {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + Socket(),
-                        QStringLiteral("-uroot"), QStringLiteral("shutdown")});
-        shutdown.waitForFinished(30000);
-        m_server.waitForFinished(30000);
-    }
-    QString Socket() const { return m_folder + QStringLiteral("/mysqld.sock"); }
-
-private:
-    bool Ping() const
-    {
-        QProcess ping;
-        ping.start(QStringLiteral("mariadb-admin"),
-                   {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + Socket(),
-                    QStringLiteral("-uroot"), QStringLiteral("ping")});
-        return ping.waitForFinished(10000) && ping.exitCode() == 0;
-    }
-    static void Run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            Fail(program + QStringLiteral(" failed: ")
-                 + QString::fromLocal8Bit(process.readAllStandardError()));
-    }
-
-    QString m_folder;
-    QProcess m_server;
-};
-
-QStringList ClientArguments(const QString &socket)
-{
-    return {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
-            QStringLiteral("-uroot"), QStringLiteral("--default-character-set=utf8mb4")};
-}
-
-void RunClientFile(const QString &socket, const QString &database, const QString &file)
-{
-    QProcess client;
-    client.setStandardInputFile(file);
-    client.start(QStringLiteral("mariadb"), ClientArguments(socket) << database);
-    if (!client.waitForFinished(600000) || client.exitCode() != 0)
-        Fail(file + QStringLiteral(": ") + QString::fromLocal8Bit(client.readAllStandardError()));
-}
-
 void Exec(QSqlQuery &query, const QString &sql)
 {
     if (!query.exec(sql))
-        Fail(query.lastError().text() + QStringLiteral("\n") + sql);
+        BenchFail(query.lastError().text() + QStringLiteral("\n") + sql);
 }
 
 // Partners, addresses, warehouses, users, host documents with shipments and the SEO rows.
@@ -214,17 +133,17 @@ double Median(std::vector<double> values)
 }
 
 // The client reads every row of the statement and prints it, as a user of it would see it.
-double TimeClient(const QString &socket, const QString &sql)
+double TimeClient(const BenchDatabase &db, const QString &sql)
 {
     QProcess client;
     client.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     client.start(QStringLiteral("mariadb"),
-                 ClientArguments(socket) << Database << QStringLiteral("--batch")
+                 db.ClientArguments() << db.Name() << QStringLiteral("--batch")
                                          << QStringLiteral("-e") << sql);
     if (!client.waitForFinished(600000) || client.exitCode() != 0)
-        Fail(QStringLiteral("mariadb: ") + QString::fromLocal8Bit(client.readAllStandardError()));
+        BenchFail(QStringLiteral("mariadb: ") + QString::fromLocal8Bit(client.readAllStandardError()));
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -236,30 +155,11 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
 
-    std::optional<QTemporaryDir> folder;
-    std::optional<PrivateServer> server;
-    QString socket = qEnvironmentVariable("SEO_BENCH_MARIADB_SOCKET");
-    if (socket.isEmpty()) {
-        folder.emplace(QDir::tempPath() + QStringLiteral("/seolistbench.XXXXXX"));
-        server.emplace(folder->path());
-        socket = server->Socket();
-    }
-
-    QProcess create;
-    create.start(QStringLiteral("mariadb"),
-                 ClientArguments(socket)
-                     << QStringLiteral("-e")
-                     << QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` "
-                                       "CHARACTER SET utf8mb4")
-                            .arg(Database));
-    if (!create.waitForFinished(60000) || create.exitCode() != 0)
-        Fail(QString::fromLocal8Bit(create.readAllStandardError()));
-    RunClientFile(socket, Database, QStringLiteral(SEO_DB_DIR "/host.sql"));
-    RunClientFile(socket, Database, QStringLiteral(SEO_DB_DIR "/module.sql"));
+    const BenchDatabase db(Database);
 
     host::ConnectionSettings settings;
-    settings.Socket = socket;
-    settings.Database = Database;
+    settings.Socket = db.Socket();
+    settings.Database = db.Name();
     host::SecurityService security(settings, QStringLiteral("bench"));
     security.Prepare();
     QElapsedTimer fillTimer;
@@ -267,7 +167,7 @@ int main(int argc, char **argv)
     Fill(security.Connection());
     const double fillSeconds = fillTimer.elapsed() / 1000.0;
     if (!security.LogIn(1))
-        Fail(QStringLiteral("user 1 was not written"));
+        BenchFail(QStringLiteral("user 1 was not written"));
 
     seo::InitializeModule();
     auto console = std::make_shared<host::HostConsole>();
@@ -292,7 +192,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
 
         // The server's caches are warmed by one client run before anything is timed.
-        TimeClient(socket, seo::sql::SEO_DOCUMENT_LIST);
+        TimeClient(db, seo::sql::SEO_DOCUMENT_LIST);
 
         const auto openAndDraw = [&viewer, &dm] {
             QElapsedTimer timer;
@@ -323,7 +223,7 @@ int main(int argc, char **argv)
     }
     std::vector<double> clients;
     for (int round = 0; round < 3; ++round)
-        clients.push_back(TimeClient(socket, seo::sql::SEO_DOCUMENT_LIST));
+        clients.push_back(TimeClient(db, seo::sql::SEO_DOCUMENT_LIST));
     const double clientMs = Median(clients);
     seo::FinalizeModule();
 

@@ -67,6 +67,9 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     m_calendar->setMaximumDate(m_date);
     m_calendar->setSelectedDate(m_date);
     m_calendar->setGridVisible(false);
+    m_calendar->setLocale(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setToolTip(QStringLiteral("Klik bira dan; Shift i klik proširuje izbor do %1 dana.")
                                .arg(MaxDays));
     connect(m_calendar, &QCalendarWidget::clicked, this, &TSEOGetChangesForm::CalendarClicked);
@@ -77,7 +80,8 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     m_log->setRootIsDecorated(false);
     m_log->setSelectionMode(QAbstractItemView::NoSelection);
     m_log->header()->setSectionsClickable(false);
-    m_log->setColumnWidth(0, 75);
+    m_log->header()->setMinimumSectionSize(75);
+    m_log->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_log->setFrameShape(QFrame::NoFrame);
 
     auto *dateGroup = new QGroupBox(QStringLiteral("Datum ili period:"), this);
@@ -105,7 +109,8 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     layout->addLayout(groups, 1);
     layout->addWidget(m_progress);
     layout->addLayout(bottom);
-    resize(632, 329);
+    // Wide enough for the longest status line beside the calendar.
+    resize(820, 360);
 
     connect(m_fetchButton, &QPushButton::clicked, this,
             &TSEOGetChangesForm::GetChangesActionExecute);

@@ -325,6 +325,15 @@ void TSEOViewerForm::GetChangesActionExecute()
     edn::TEDispatchNoteClient service(SEODM()->ServiceSettings());
     TSEOGetChangesForm form(this, QDate::currentDate(), service);
     form.exec();
+    // The fetched documents show at once; the row the user was on stays current.
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    if (!list.IsOpen())
+        return;
+    const QVariant current = list.Value(QStringLiteral("seodocumentid"));
+    list.Close();
+    list.Open();
+    if (!current.isNull())
+        list.Locate(QStringLiteral("seodocumentid"), current);
 }
 
 void TSEOViewerForm::SEOOptionsExecute()

@@ -43,8 +43,9 @@ TEST(RowStoreTest, ValuesComeBackAsStored)
         EXPECT_EQ(stored.isNull(), values[column].isNull());
         EXPECT_EQ(store.IsNull(0, column), values[column].isNull());
         EXPECT_EQ(stored, values[column]);
-        if (values[column].metaType() == QMetaType::fromType<QDateTime>())
+        if (values[column].metaType() == QMetaType::fromType<QDateTime>()) {
             EXPECT_EQ(stored.toDateTime().timeSpec(), values[column].toDateTime().timeSpec());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "../store/seodmfixture.h"
 #include "edispatchnote/sandboxprocess.h"
+#include "support/screenshot.h"
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/entry/moduleobjects.h>
@@ -208,11 +209,13 @@ TEST_F(ChangeFetcherTest, FormRefusesToCloseWhileAWorkerRuns)
         QSqlQuery(other).exec(QStringLiteral("UNLOCK TABLES"));
         while (form.RunningWorkers() > 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 4);
+        SaveScreenshot(form, QStringLiteral("get-changes.png"));
         EXPECT_TRUE(form.close());
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_TRUE(m_ui.ShutdownBlockReason().isEmpty());
-        EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 4);
+
         other.close();
     }
     QSqlDatabase::removeDatabase(blocker);

@@ -1,6 +1,7 @@
 // Draws the main window with the demo data, the navigator with a search applied, the options
 // dialog and the file picker, and checks what they show. With SEO_SCREENSHOT_DIR set, the
 // pictures are saved there as PNG files (docs/screenshots/ in the repository).
+#include "support/screenshot.h"
 #include "uifixture.h"
 
 #include <seo-host/mainwindow.h>
@@ -27,20 +28,7 @@ namespace {
 
 using seo::SEODM;
 
-class ScreenshotsTest : public UiFixture {
-protected:
-    // Saves the widget's picture when a folder is asked for.
-    static void Save(QWidget &widget, const QString &name)
-    {
-        QCoreApplication::processEvents();
-        const QPixmap picture = widget.grab();
-        ASSERT_FALSE(picture.isNull());
-        const QString folder = qEnvironmentVariable("SEO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            ASSERT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
-        }
-    }
-};
+class ScreenshotsTest : public UiFixture {};
 
 TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
 {
@@ -66,7 +54,7 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->model()->rowCount(), 13);
         grid->setCurrentIndex(grid->model()->index(4, 2));
-        Save(window, QStringLiteral("main-window.png"));
+        SaveScreenshot(window, QStringLiteral("main-window.png"));
 
         auto *navigator = qobject_cast<seo::TSEONavigatorForm *>(snapin->Navigator()->Frame());
         ASSERT_NE(navigator, nullptr);
@@ -77,11 +65,11 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
         navigator->FindButtonClick();
         // Outbound documents linked to a host document, newest first.
         EXPECT_EQ(ListIds(), (QList<int>{13, 10, 2, 1}));
-        Save(window, QStringLiteral("navigator-search.png"));
+        SaveScreenshot(window, QStringLiteral("navigator-search.png"));
 
         seo::TSEOOptionsForm options(&window);
         options.show();
-        Save(options, QStringLiteral("options-dialog.png"));
+        SaveScreenshot(options, QStringLiteral("options-dialog.png"));
 
         seo::TSEOGetFileForm files(&window);
         files.HandleDropFiles({QStringLiteral("/home/marko/Dokumenti/CMR-2026-1141.pdf"),
@@ -89,7 +77,7 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
                                QStringLiteral("/home/marko/Preuzimanja/izjava-vozaca.pdf")});
         files.ListBox1->setCurrentRow(1);
         files.show();
-        Save(files, QStringLiteral("file-picker.png"));
+        SaveScreenshot(files, QStringLiteral("file-picker.png"));
     }
 }
 

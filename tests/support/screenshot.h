@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Draws a widget as it is shown and, when SEO_SCREENSHOT_DIR names a folder, saves the picture
+// there under name (for the README's screenshots). Fails the test when nothing is drawn.
+void SaveScreenshot(QWidget &widget, const QString &name);
