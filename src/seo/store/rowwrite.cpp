@@ -23,7 +23,7 @@ void RowWrite::Set(const QString &column, const QVariant &value)
     m_values.append({column, value});
 }
 
-void RowWrite::Insert(const QSqlDatabase &connection) const
+QVariant RowWrite::Insert(const QSqlDatabase &connection) const
 {
     const QSqlDriver *driver = connection.driver();
     QStringList columns;
@@ -34,11 +34,13 @@ void RowWrite::Insert(const QSqlDatabase &connection) const
     }
     QSqlQuery query(connection);
     host::PrepareOrThrow(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(m_table, columns.join(QStringLiteral(", ")),
+                                    .arg(driver->escapeIdentifier(m_table, QSqlDriver::TableName),
+                                         columns.join(QStringLiteral(", ")),
                                          marks.join(QStringLiteral(", "))));
     for (const auto &entry : m_values)
         query.addBindValue(entry.second);
     host::ExecOrThrow(query);
+    return query.lastInsertId();
 }
 
 void RowWrite::Update(const QSqlDatabase &connection, const QString &keyColumn,
@@ -53,7 +55,8 @@ void RowWrite::Update(const QSqlDatabase &connection, const QString &keyColumn,
                            + QStringLiteral(" = ?");
     QSqlQuery query(connection);
     host::PrepareOrThrow(query, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(m_table, assignments.join(QStringLiteral(", ")),
+                                    .arg(driver->escapeIdentifier(m_table, QSqlDriver::TableName),
+                                         assignments.join(QStringLiteral(", ")),
                                          driver->escapeIdentifier(keyColumn,
                                                                   QSqlDriver::FieldName)));
     for (const auto &entry : m_values)

@@ -18,8 +18,9 @@ public:
     void Set(const QString &column, const QVariant &value);
     bool IsEmpty() const { return m_values.isEmpty(); }
 
-    // Raises host::SqlError when the database refuses the row.
-    void Insert(const QSqlDatabase &connection) const;
+    // Raises host::SqlError when the database refuses the row; returns the id the database
+    // gave the new row (null when the table assigns none).
+    QVariant Insert(const QSqlDatabase &connection) const;
     void Update(const QSqlDatabase &connection, const QString &keyColumn,
                 const QVariant &key) const;
 

@@ -1,10 +1,11 @@
 #include "sqldataset.h"
 
+#include "rowwrite.h"
+
 #include <host/error.h>
 #include <host/hosttexts.h>
 #include <host/sqlerror.h>
 
-#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -379,60 +380,33 @@ void SqlDataSet::Post()
     Q_EMIT RowChanged(m_current);
 }
 
+RowWrite SqlDataSet::ChangedColumns() const
+{
+    RowWrite row(m_updateTable);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_fields[i].Calculated && m_changed[i])
+            row.Set(m_fields[i].Name, m_buffer[i]);
+    }
+    return row;
+}
+
 void SqlDataSet::WriteInsert()
 {
-    const QSqlDriver *driver = m_connection.driver();
-    QStringList columns;
-    QList<QVariant> values;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].Calculated || !m_changed[i])
-            continue;
-        columns << driver->escapeIdentifier(m_fields[i].Name, QSqlDriver::FieldName);
-        values << m_buffer[i];
-    }
-    const QString placeholders = QStringList(QList<QString>(columns.size(), QStringLiteral("?")))
-                                     .join(QStringLiteral(", "));
-    QSqlQuery query(m_connection);
-    host::PrepareOrThrow(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(driver->escapeIdentifier(m_updateTable,
-                                                                  QSqlDriver::TableName),
-                                         columns.join(QStringLiteral(", ")), placeholders));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    host::ExecOrThrow(query);
+    const QVariant id = ChangedColumns().Insert(m_connection);
     const int key = FieldIndex(m_keyField);
     if (key >= 0 && m_buffer[key].isNull())
-        m_buffer[key] = query.lastInsertId();
+        m_buffer[key] = id;
 }
 
 void SqlDataSet::WriteUpdate()
 {
-    const QSqlDriver *driver = m_connection.driver();
-    QStringList assignments;
-    QList<QVariant> values;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].Calculated || !m_changed[i])
-            continue;
-        assignments << driver->escapeIdentifier(m_fields[i].Name, QSqlDriver::FieldName)
-                           + QStringLiteral(" = ?");
-        values << m_buffer[i];
-    }
-    if (assignments.isEmpty())
+    const RowWrite row = ChangedColumns();
+    if (row.IsEmpty())
         return;
     const int key = FieldIndex(m_keyField);
     if (key < 0)
         throw host::Error(QStringLiteral("Key field '%1' not found").arg(m_keyField));
-    QSqlQuery query(m_connection);
-    host::PrepareOrThrow(query, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(driver->escapeIdentifier(m_updateTable,
-                                                                  QSqlDriver::TableName),
-                                         assignments.join(QStringLiteral(", ")),
-                                         driver->escapeIdentifier(m_keyField,
-                                                                  QSqlDriver::FieldName)));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    query.addBindValue(m_rows.Value(m_current, key));
-    host::ExecOrThrow(query);
+    row.Update(m_connection, m_keyField, m_rows.Value(m_current, key));
 }
 
 } // namespace seo

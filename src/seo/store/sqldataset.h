@@ -13,6 +13,8 @@
 
 namespace seo {
 
+class RowWrite;
+
 // A live dataset on one SELECT statement: rows held after opening, a current row, browse, edit
 // and insert states; a post writes only the changed columns of one table, by key, with bound
 // values. Display and typing go through the fields' text handlers.
@@ -106,6 +108,8 @@ private:
     DataField &FieldOrThrow(const QString &name);
     QList<QVariant> &Buffer();
     void CheckRequired() const;
+    // The table's columns the edit changed, with their new values.
+    RowWrite ChangedColumns() const;
     void WriteInsert();
     void WriteUpdate();
     void Sort();
