@@ -21,11 +21,6 @@ void TSEONavigator::InternalCreateFrame()
     m_frame = new TSEONavigatorForm(nullptr);
 }
 
-void TSEONavigator::InternalDestroyFrame()
-{
-    TCustomNavigator::InternalDestroyFrame();
-}
-
 void TSEONavigator::ShowNavigator()
 {
     TSEONavigatorForm *form = qobject_cast<TSEONavigatorForm *>(Frame());

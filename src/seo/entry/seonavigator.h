@@ -18,7 +18,6 @@ public:
 
 protected:
     void InternalCreateFrame() override;
-    void InternalDestroyFrame() override;
 };
 
 } // namespace seo

@@ -33,11 +33,6 @@ void TSEOViewer::InternalCreateFrame()
     m_actionList = form->ActionList();
 }
 
-void TSEOViewer::InternalDestroyFrame()
-{
-    TCustomViewer::InternalDestroyFrame();
-}
-
 void TSEOViewer::Load(host::ISnapin *)
 {
     TSEODM *dm = SEODM();

@@ -20,7 +20,6 @@ public:
 
 protected:
     void InternalCreateFrame() override;
-    void InternalDestroyFrame() override;
 };
 
 } // namespace seo
