@@ -222,3 +222,37 @@ TEST_F(ChangeFetcherTest, FormRefusesToCloseWhileAWorkerRuns)
 }
 
 } // namespace
+
+namespace {
+
+class ChangeFormSelectionTest : public SeoDmFixture {};
+
+TEST_F(ChangeFormSelectionTest, DaysStayWithinAMonthAndNotAfterTheFormsDate)
+{
+    Connect();
+    edn::TEDispatchNoteClient unused;
+    const QDate today(2026, 12, 12);
+    seo::TSEOGetChangesForm form(nullptr, today, unused, 0);
+    EXPECT_EQ(form.SelectionStart(), today);
+    EXPECT_EQ(form.SelectionEnd(), today);
+    struct Case {
+        QDate first;
+        QDate last;
+        QDate start;
+        QDate end;
+    };
+    const Case cases[] = {
+        {QDate(2026, 10, 1), QDate(2026, 10, 31), QDate(2026, 10, 1), QDate(2026, 10, 31)},
+        {QDate(2026, 10, 1), QDate(2026, 11, 30), QDate(2026, 10, 31), QDate(2026, 11, 30)},
+        {QDate(2026, 12, 10), QDate(2026, 12, 20), QDate(2026, 12, 10), today},
+        {QDate(2026, 12, 5), QDate(2026, 12, 3), QDate(2026, 12, 3), QDate(2026, 12, 5)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first.toString(Qt::ISODate).toStdString());
+        form.SelectDays(c.first, c.last);
+        EXPECT_EQ(form.SelectionStart(), c.start);
+        EXPECT_EQ(form.SelectionEnd(), c.end);
+    }
+}
+
+} // namespace
