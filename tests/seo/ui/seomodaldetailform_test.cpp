@@ -17,20 +17,6 @@ using seo::TSEOModalDetailForm;
 
 class SeoModalDetailFormTest : public UiFixture {
 protected:
-    static void DoubleClick(QWidget *widget, const QPoint &pos)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-        QMouseEvent click(QEvent::MouseButtonDblClick, pos, widget->mapToGlobal(pos),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &click);
-        QApplication::sendEvent(widget, &release);
-    }
-
     QList<ScriptedUserInteraction::Call> Opened() const
     {
         return m_ui.CallsOf(ScriptedUserInteraction::CallKind::OpenWithAssociatedProgram);

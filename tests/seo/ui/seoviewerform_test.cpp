@@ -60,19 +60,6 @@ protected:
         m_form->show();
     }
 
-    void DoubleClick(QWidget *widget, const QPoint &pos)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent click(QEvent::MouseButtonDblClick, pos, widget->mapToGlobal(pos),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &click);
-        QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-    }
-
     QPoint CellCentre(int row, int column) const
     {
         return m_form->DBG()->visualRect(m_form->DBG()->model()->index(row, column)).center();

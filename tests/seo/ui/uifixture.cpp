@@ -1,5 +1,9 @@
 #include "uifixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <seo/entry/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -86,4 +90,19 @@ QList<int> UiFixture::ListIds() const
     for (int row = 0; row < list.RecordCount(); ++row)
         ids << list.ValueAt(row, field).toInt();
     return ids;
+}
+
+void UiFixture::DoubleClick(QWidget *widget, const QPoint &pos)
+{
+    const QPoint global = widget->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, pos, global, Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    QApplication::sendEvent(widget, &doubleClick);
+    QApplication::sendEvent(widget, &release);
 }

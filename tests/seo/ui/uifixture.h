@@ -4,9 +4,12 @@
 
 #include <host/ipartnerservice.h>
 
+#include <QPoint>
 #include <QVariant>
 
 #include <optional>
+
+class QWidget;
 
 // The host's partner picker as a test drives it: it returns the partner queued, or reports
 // a cancel, and counts how often it was opened.
@@ -44,6 +47,8 @@ protected:
     void LoadDemoData() const;
     // The seodocumentid of each row of the list, in list order.
     QList<int> ListIds() const;
+    // A double click of the left button at pos, as the window system delivers it.
+    static void DoubleClick(QWidget *widget, const QPoint &pos);
 
     std::shared_ptr<host::HostConsole> m_console;
     ScriptedPartnerService m_partners;
