@@ -76,24 +76,28 @@ double FromLocal(const QDateTime &value)
     return Compose(local.date(), local.time());
 }
 
-QDateTime ToUtc(double value)
+namespace {
+
+QDateTime ToDateTime(double value, Qt::TimeSpec spec)
 {
     if (value == 0)
         return {};
     QDate date;
     QTime time;
     Split(value, &date, &time);
-    return QDateTime(date, time, Qt::UTC);
+    return QDateTime(date, time, spec);
+}
+
+} // namespace
+
+QDateTime ToUtc(double value)
+{
+    return ToDateTime(value, Qt::UTC);
 }
 
 QDateTime ToLocal(double value)
 {
-    if (value == 0)
-        return {};
-    QDate date;
-    QTime time;
-    Split(value, &date, &time);
-    return QDateTime(date, time, Qt::LocalTime);
+    return ToDateTime(value, Qt::LocalTime);
 }
 
 double FromDate(QDate date)
