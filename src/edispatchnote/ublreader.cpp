@@ -12,6 +12,8 @@ namespace {
 
 using namespace ubl;
 
+constexpr int kMaxExtensionDepth = 100;
+
 double ToNumber(const QString &text)
 {
     bool ok = false;
@@ -197,7 +199,7 @@ void TUblReader::ReadRoot()
     QString issueTime;
     while (m_xml.readNextStartElement()) {
         if (Is(kExt, u"UBLExtensions")) {
-            ReadExtensions();
+            ReadExtensions(1);
         } else if (Is(kCbc, u"ID")) {
             m_request.Id = Text();
         } else if (Is(kCbc, u"IssueDate")) {
@@ -250,11 +252,16 @@ QString TUblReader::ReadChildId()
     return id;
 }
 
-void TUblReader::ReadExtensions()
+// Extensions nest in each other, and each level is a call: the depth is bounded so that a
+// document cannot exhaust the stack. Real documents nest a few levels.
+void TUblReader::ReadExtensions(int depth)
 {
+    if (depth > kMaxExtensionDepth)
+        Fail(QStringLiteral("ekstenzije (UBLExtension) su ugnežđene dublje od %1 nivoa.")
+                 .arg(kMaxExtensionDepth));
     while (m_xml.readNextStartElement()) {
         if (Is(kExt, u"UBLExtension") || Is(kExt, u"ExtensionContent"))
-            ReadExtensions();
+            ReadExtensions(depth + 1);
         else if (Is(kSbt, u"SrbDtExt"))
             ReadCountryExtension();
         else
@@ -303,12 +310,16 @@ void TUblReader::ReadAdditionalDocumentReference()
     QString id;
     bool hasAttachment = false;
     while (m_xml.readNextStartElement()) {
-        if (Is(kCbc, u"ID"))
+        if (Is(kCbc, u"ID")) {
             id = Text();
-        else if (Is(kCac, u"Attachment"))
-            hasAttachment = ReadAttachment(reference.Attachment, id);
-        else
+        } else if (Is(kCac, u"Attachment")) {
+            // A later, empty attachment must not drop the files an earlier one embedded:
+            // they already point at this reference.
+            if (ReadAttachment(reference.Attachment, id))
+                hasAttachment = true;
+        } else {
             m_xml.skipCurrentElement();
+        }
     }
     if (hasAttachment)
         m_request.AdditionalDocumentReferences.append(reference);
@@ -331,7 +342,8 @@ void TUblReader::ReadDocumentReference(TDocumentReference &reference, TAttachmen
         } else if (Is(kCac, u"IssuerParty")) {
             ReadParty(reference.Party);
         } else if (attachment != nullptr && Is(kCac, u"Attachment")) {
-            hasAttachment = ReadAttachment(*attachment, reference.Id);
+            if (ReadAttachment(*attachment, reference.Id))
+                hasAttachment = true;
         } else {
             m_xml.skipCurrentElement();
         }

@@ -36,7 +36,7 @@ private:
     [[noreturn]] void Fail(const QString &detail) const;
 
     void ReadRoot();
-    void ReadExtensions();
+    void ReadExtensions(int depth);
     void ReadCountryExtension();
     void ReadAdditionalDocumentReference();
     void ReadDocumentReference(TDocumentReference &reference, TAttachment *attachment);

@@ -37,17 +37,31 @@ QStringList FilesBelow(const QString &dir)
     return files;
 }
 
-QByteArray DespatchAdvice(const QByteArray &body)
+namespace {
+
+QByteArray UblDocument(const QByteArray &root, const QByteArray &body)
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
-<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2"
+<)" + root + R"( xmlns="urn:oasis:names:specification:ubl:schema:xsd:)" + root + R"(-2"
  xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"
  xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"
  xmlns:ext="urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2"
  xmlns:sbt="http://mfin.gov.rs/srbdt/srbdtext">
 <cbc:ID>T-1</cbc:ID>
 <cbc:IssueDate>2026-12-01</cbc:IssueDate>
-)" + body + "\n</DespatchAdvice>\n";
+)" + body + "\n</" + root + ">\n";
+}
+
+} // namespace
+
+QByteArray DespatchAdvice(const QByteArray &body)
+{
+    return UblDocument("DespatchAdvice", body);
+}
+
+QByteArray ApplicationResponse(const QByteArray &body)
+{
+    return UblDocument("ApplicationResponse", body);
 }
 
 } // namespace edntest

@@ -19,5 +19,7 @@ QStringList FilesBelow(const QString &dir);
 
 // A UBL despatch advice around the given body elements (namespaces cbc, cac, ext, sbt bound).
 QByteArray DespatchAdvice(const QByteArray &body);
+// A UBL application response around the given body elements (the same namespaces bound).
+QByteArray ApplicationResponse(const QByteArray &body);
 
 } // namespace edntest

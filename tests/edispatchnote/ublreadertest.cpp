@@ -332,9 +332,17 @@ TEST_F(UblReaderTest, ExtractsEmbeddedFilesAndKeepsExternalLinks)
         << "reading the same document again reuses the identical file";
 }
 
+// Extensions nested the given number of levels deep, counting the outer UBLExtensions.
+QByteArray NestedExtensions(int levels)
+{
+    return "<ext:UBLExtensions>" + QByteArray("<ext:UBLExtension>").repeated(levels - 1)
+        + QByteArray("</ext:UBLExtension>").repeated(levels - 1) + "</ext:UBLExtensions>";
+}
+
 struct HostileCase {
     const char *name;
     QByteArray document;
+    const char *says = nullptr;
 };
 
 TEST_F(UblReaderTest, RefusesMalformedAndHostileDocuments)
@@ -373,10 +381,54 @@ TEST_F(UblReaderTest, RefusesMalformedAndHostileDocuments)
  filename="a.pdf">@@@</cbc:EmbeddedDocumentBinaryObject>
 </cac:Attachment></cac:AdditionalDocumentReference>)")},
         {"garbage after the root", DespatchAdvice(attachment) + "<second/>"},
+        {"extensions nested too deep", DespatchAdvice(NestedExtensions(101)),
+         "ugnežđene dublje od 100 nivoa"},
     };
     for (const HostileCase &hostile : cases) {
         SCOPED_TRACE(hostile.name);
-        Refused(hostile.document);
+        const TProblemDetails problem = Refused(hostile.document);
+        if (hostile.says != nullptr) {
+            EXPECT_TRUE(problem.Detail.contains(QString::fromUtf8(hostile.says)))
+                << problem.Detail.toStdString();
+        }
+    }
+}
+
+struct OddCase {
+    const char *name;
+    QByteArray document;
+    int references;
+};
+
+TEST_F(UblReaderTest, ReadsOddButWellFormedDocuments)
+{
+    const QByteArray embedded =
+        R"(<cac:Attachment><cbc:EmbeddedDocumentBinaryObject mimeCode="text/plain")"
+        R"( filename="a.txt">SGVsbG8=</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>)";
+    const OddCase cases[] = {
+        {"an empty attachment after an embedded one",
+         DespatchAdvice("<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID>" + embedded
+                        + "<cac:Attachment/></cac:AdditionalDocumentReference>"),
+         1},
+        {"an empty attachment after an embedded one, in a response",
+         ApplicationResponse("<cac:DocumentResponse><cac:DocumentReference><cbc:ID>D-1</cbc:ID>"
+                             "</cac:DocumentReference><cac:DocumentReference><cbc:ID>2</cbc:ID>"
+                             + embedded
+                             + "<cac:Attachment/></cac:DocumentReference></cac:DocumentResponse>"),
+         1},
+        {"extensions nested as deep as allowed", DespatchAdvice(NestedExtensions(100)), 0},
+    };
+    for (const OddCase &odd : cases) {
+        SCOPED_TRACE(odd.name);
+        QDir(m_embedded).removeRecursively();
+        const QString path = m_dir.filePath(QStringLiteral("odd.xml"));
+        WriteFile(path, odd.document);
+        const TRequest request = Parse(path, true);
+        ASSERT_EQ(request.AdditionalDocumentReferences.size(), odd.references);
+        for (const TAdditionalDocumentReference &reference : request.AdditionalDocumentReferences) {
+            EXPECT_EQ(ReadFile(QUrl(reference.Attachment.FileUri).toLocalFile()),
+                      QByteArray("Hello"));
+        }
     }
 }
 
