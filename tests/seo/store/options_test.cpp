@@ -10,8 +10,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <string_view>
+
 namespace {
 
+using namespace std::string_view_literals;
 using seo::SEODM;
 
 class OptionsTest : public SeoDmFixture {
@@ -62,7 +65,9 @@ TEST_F(OptionsTest, UnreadableSettingsFileGivesDefaults)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xff\xfe[SEO\x00\x01 SaveGenXML==\n[[[", 27));
+    // A view of the whole literal, its zero byte included, without counting by hand.
+    constexpr std::string_view garbage = "\xff\xfe[SEO\x00\x01 SaveGenXML==\n[[["sv;
+    file.write(garbage.data(), qint64(garbage.size()));
     file.close();
     Reload();
     EXPECT_TRUE(SEODM()->SaveGenXML());
