@@ -204,10 +204,12 @@ int main(int argc, char **argv)
         seo::ChangeMerge(connection).MergePage(1, earlier);
         QElapsedTimer timer;
         timer.start();
-        const int merged = seo::ChangeMerge(connection).MergePage(1, page);
+        const seo::ChangeMerge::Result merged = seo::ChangeMerge(connection).MergePage(1, page);
         const qint64 mergeMs = timer.elapsed();
-        if (merged != page.Items.size())
-            BenchFail(QStringLiteral("only %1 changes merged").arg(merged));
+        if (merged.Merged != page.Items.size())
+            BenchFail(QStringLiteral("only %1 changes merged: %2")
+                          .arg(merged.Merged)
+                          .arg(merged.Failures.value(0)));
 
         const QList<TableRows> rows = ReadTables(connection);
         ClearTables(connection);
@@ -219,11 +221,11 @@ int main(int argc, char **argv)
     }
     std::printf("changes in the page:                 %lld (best of %d rounds)\n",
                 static_cast<long long>(page.Items.size()), Rounds);
-    std::printf("merge of the page:                   %6lld ms (target: under 1000)\n",
+    std::printf("merge of the page:                   %6lld ms (target: under 500)\n",
                 static_cast<long long>(bestMerge));
     std::printf("bulk load of the same rows:          %6lld ms\n",
                 static_cast<long long>(bestBulk));
-    std::printf("ratio merge / bulk load:             %6.1f (target: at most 10)\n",
+    std::printf("ratio merge / bulk load:             %6.1f (target: at most 5)\n",
                 double(bestMerge) / double(std::max<qint64>(bestBulk, 1)));
     return 0;
 }

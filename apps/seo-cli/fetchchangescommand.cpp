@@ -1,5 +1,6 @@
 #include "fetchchangescommand.h"
 
+#include "clicommand.h"
 #include "modulesession.h"
 
 #include <seo/sync/changefetcher.h>
@@ -26,32 +27,27 @@ int Run(const QStringList &arguments)
     ModuleSession::AddOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("fetch-changes")} + arguments)
         || !parser.positionalArguments().isEmpty() || !parser.isSet(from))
-        return 2;
+        return ExitUsage;
     const QDate first = QDate::fromString(parser.value(from), Qt::ISODate);
     const QDate last = parser.isSet(to) ? QDate::fromString(parser.value(to), Qt::ISODate) : first;
     if (!first.isValid() || !last.isValid() || last < first) {
         std::fprintf(stderr, "the days must be valid dates, the first not after the last\n");
-        return 2;
+        return ExitUsage;
     }
     try {
         const ModuleSession session(parser);
         edn::TEDispatchNoteClient service(session.ServiceSettings());
         seo::ChangeFetcher fetcher(service, session.ApiKey(), session.ConnectionName());
-        bool communicationFailed = false;
-        QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine,
-                         [&communicationFailed](const seo::FetchLogLine &line, int) {
-                             if (line.LineKind == seo::FetchLogLine::Kind::CommunicationError)
-                                 communicationFailed = true;
-                             std::printf("%s\t%s\n", qPrintable(line.Date),
-                                         line.Message.toUtf8().constData());
-                             std::fflush(stdout);
-                         });
-        fetcher.Fetch(first, last);
-        fetcher.WaitForWorkers();
-        return communicationFailed ? 1 : 0;
+        QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine, [](const seo::FetchLogLine &line) {
+            std::printf("%s\t%s\n", qPrintable(line.Date), line.Message.toUtf8().constData());
+            std::fflush(stdout);
+        });
+        // Anything not stored (a failed call, an unreadable answer, a change the database
+        // refused) makes the run fail, so that a scheduled fetch is not taken for complete.
+        return fetcher.Run(first, last) ? ExitComplete : ExitIncomplete;
     } catch (const host::Error &error) {
         std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
-        return 1;
+        return ExitNoStart;
     }
 }
 

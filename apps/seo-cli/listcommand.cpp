@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -19,9 +20,15 @@ int Run(const QStringList &arguments)
     ModuleSession::AddOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("list")} + arguments)
         || !parser.positionalArguments().isEmpty())
-        return 2;
+        return ExitUsage;
+    std::unique_ptr<ModuleSession> session;
     try {
-        const ModuleSession session(parser);
+        session = std::make_unique<ModuleSession>(parser);
+    } catch (const host::Error &error) {
+        std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
+        return ExitNoStart;
+    }
+    try {
         seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
         list.Open();
         const QStringList fields{QStringLiteral("seodirection"), QStringLiteral("type"),
@@ -38,10 +45,10 @@ int Run(const QStringList &arguments)
                 cells << list.TextAt(row, column).simplified();
             std::printf("%s\n", cells.join(QLatin1Char('\t')).toUtf8().constData());
         }
-        return 0;
+        return ExitComplete;
     } catch (const host::Error &error) {
         std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
-        return 1;
+        return ExitIncomplete;
     }
 }
 

@@ -15,13 +15,26 @@ QList<TCliCommand> Commands()
     return {ParseXmlCommand(), FetchChangesCommand(), ListCommand()};
 }
 
+void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
+{
+    std::fprintf(to, "usage: seo-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const TCliCommand &command : commands)
+        std::fprintf(to, "  %s %s\n      %s\n", qPrintable(command.Name),
+                     qPrintable(command.Arguments), qPrintable(command.Summary));
+    std::fprintf(to, "\nexit status:\n"
+                     "  0  done; fetch-changes: every change of the days was stored\n"
+                     "  1  failed; fetch-changes: something was not stored (the service failed\n"
+                     "     or answered unreadably, or the database refused a change): the red\n"
+                     "     lines of the log say what, and fetching the same days again is safe\n"
+                     "  2  wrong arguments\n"
+                     "  3  could not start: the database cannot be reached or lacks the\n"
+                     "     module's tables\n");
+}
+
 int Usage(const QList<TCliCommand> &commands)
 {
-    std::fprintf(stderr, "usage: seo-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
-    for (const TCliCommand &command : commands)
-        std::fprintf(stderr, "  %s %s\n      %s\n", qPrintable(command.Name),
-                     qPrintable(command.Arguments), qPrintable(command.Summary));
-    return 2;
+    PrintUsage(stderr, commands);
+    return ExitUsage;
 }
 
 } // namespace
@@ -35,11 +48,15 @@ int main(int argc, char **argv)
     const QList<TCliCommand> commands = Commands();
     if (arguments.isEmpty())
         return Usage(commands);
+    if (arguments.first() == u"--help" || arguments.first() == u"-h") {
+        PrintUsage(stdout, commands);
+        return ExitComplete;
+    }
     for (const TCliCommand &command : commands) {
         if (command.Name != arguments.first())
             continue;
         const int status = command.Run(arguments.mid(1));
-        if (status == 2)
+        if (status == ExitUsage)
             std::fprintf(stderr, "usage: seo-cli %s %s\n", qPrintable(command.Name),
                          qPrintable(command.Arguments));
         return status;

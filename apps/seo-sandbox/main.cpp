@@ -125,6 +125,9 @@ int main(int argc, char **argv)
     server.Get("/sandbox/requests", [&](const httplib::Request &, httplib::Response &response) {
         Send(response, service.Requests());
     });
+    server.Get("/sandbox/calls", [&](const httplib::Request &, httplib::Response &response) {
+        Send(response, service.Calls());
+    });
     // One line per call on standard error; the API key is never written.
     server.set_logger([](const httplib::Request &request, const httplib::Response &response) {
         std::fprintf(stderr, "%s %s -> %d\n", request.method.c_str(), request.path.c_str(),

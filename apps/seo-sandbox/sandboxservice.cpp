@@ -1,5 +1,6 @@
 #include "sandboxservice.h"
 
+#include "edispatchnote/datetimes.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/recordjson.h"
 #include "edispatchnote/ublreader.h"
@@ -155,6 +156,20 @@ QJsonObject TSandboxService::Fault(const TCall &call)
     QJsonObject match;
     {
         const QMutexLocker lock(&m_mutex);
+        QJsonObject logged{{QStringLiteral("call"), call.Name},
+                           {QStringLiteral("role"), call.Role},
+                           {QStringLiteral("time"), NowUtc()}};
+        const auto add = [&logged](const char *key, const QString &value) {
+            if (!value.isEmpty())
+                logged.insert(QLatin1String(key), value);
+        };
+        add("model", call.Model);
+        add("id", call.Id);
+        add("resource", call.Resource);
+        add("day", call.Day);
+        if (call.Page >= 0)
+            logged.insert(QStringLiteral("page"), call.Page);
+        m_calls.append(logged);
         for (const QJsonValue &value : std::as_const(m_scenario.Faults)) {
             const QJsonObject fault = value.toObject();
             const auto differs = [&fault](const char *key, const QString &actual) {
@@ -214,7 +229,7 @@ TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &rol
                                        const QString &day, int page)
 {
     const QString role = RoleOf(roleSegment);
-    const QJsonObject fault = Fault({QStringLiteral("Changes"), role, day, page, {}});
+    const QJsonObject fault = Fault({QStringLiteral("Changes"), role, day, page, {}, {}, {}});
     const TSandboxReply refusal = Refusal(apiKey, fault);
     if (refusal.Status != 0)
         return refusal;
@@ -222,17 +237,28 @@ TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &rol
         return Problem(400, QStringLiteral("Bad Request"),
                        QStringLiteral("Parametri date (yyyy-MM-dd) i page (od 0) su obavezni."));
     const QMutexLocker lock(&m_mutex);
-    QJsonArray items;
-    int total = 0;
+    // The service pages a day's changes newest first by change date, whatever order they were
+    // recorded in.
+    struct TDated {
+        QDateTime Date;
+        const QJsonObject *Change;
+    };
+    QList<TDated> dated;
     for (const TSandboxScenario::TChange &change : std::as_const(m_scenario.Changes)) {
-        if (change.Role != role || change.Day != day)
-            continue;
-        if (total / kPageSize == page)
-            items.append(ServiceKeys(change.Change));
-        ++total;
+        if (change.Role == role && change.Day == day)
+            dated.append({edn::ParseDateTime(change.Change.value(QStringLiteral("Date")).toString(),
+                                             Qt::LocalTime),
+                          &change.Change});
     }
+    std::stable_sort(dated.begin(), dated.end(), [](const TDated &a, const TDated &b) {
+        return a.Date > b.Date;
+    });
+    QJsonArray items;
+    const qsizetype first = qsizetype(page) * kPageSize;
+    for (qsizetype i = first; i < dated.size() && i < first + kPageSize; ++i)
+        items.append(ServiceKeys(*dated[i].Change));
     return Json({{QStringLiteral("items"), items},
-                 {QStringLiteral("totalCount"), total},
+                 {QStringLiteral("totalCount"), int(dated.size())},
                  {QStringLiteral("pageIndex"), page}});
 }
 
@@ -240,8 +266,8 @@ TSandboxReply TSandboxService::Resource(const QString &apiKey, const QString &ro
                                         const QString &modelSegment, const QString &id,
                                         const QString &kind)
 {
-    const QJsonObject fault =
-        Fault({QStringLiteral("ResourceById"), RoleOf(roleSegment), {}, -1, id});
+    const QJsonObject fault = Fault({QStringLiteral("ResourceById"), RoleOf(roleSegment), {}, -1,
+                                     id, ModelOf(modelSegment), kind});
     const TSandboxReply refusal = Refusal(apiKey, fault);
     if (refusal.Status != 0)
         return refusal;
@@ -265,8 +291,8 @@ TSandboxReply TSandboxService::Resource(const QString &apiKey, const QString &ro
 TSandboxReply TSandboxService::Details(const QString &apiKey, const QString &roleSegment,
                                        const QString &modelSegment, const QString &id)
 {
-    const QJsonObject fault =
-        Fault({QStringLiteral("DetailsById"), RoleOf(roleSegment), {}, -1, id});
+    const QJsonObject fault = Fault({QStringLiteral("DetailsById"), RoleOf(roleSegment), {}, -1,
+                                     id, ModelOf(modelSegment), {}});
     const TSandboxReply refusal = Refusal(apiKey, fault);
     if (refusal.Status != 0)
         return refusal;
@@ -284,7 +310,7 @@ TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString 
                                            const QByteArray &file)
 {
     const QJsonObject fault =
-        Fault({QStringLiteral("PostRequest"), QStringLiteral("Request"), {}, -1, requestId});
+        Fault({QStringLiteral("PostRequest"), QStringLiteral("Request"), {}, -1, requestId, {}, {}});
     const TSandboxReply refusal = Refusal(apiKey, fault);
     if (refusal.Status != 0)
         return refusal;
@@ -380,7 +406,7 @@ TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString 
 
 TSandboxReply TSandboxService::Subscribe(const QString &apiKey)
 {
-    const QJsonObject fault = Fault({QStringLiteral("Subscribe"), {}, {}, -1, {}});
+    const QJsonObject fault = Fault({QStringLiteral("Subscribe"), {}, {}, -1, {}, {}, {}});
     const TSandboxReply refusal = Refusal(apiKey, fault);
     if (refusal.Status != 0)
         return refusal;
@@ -403,4 +429,10 @@ TSandboxReply TSandboxService::Requests()
 {
     const QMutexLocker lock(&m_mutex);
     return {200, QJsonDocument(m_requests).toJson(QJsonDocument::Indented)};
+}
+
+TSandboxReply TSandboxService::Calls()
+{
+    const QMutexLocker lock(&m_mutex);
+    return {200, QJsonDocument(m_calls).toJson(QJsonDocument::Indented)};
 }

@@ -37,6 +37,9 @@ public:
     TSandboxReply Subscribe(const QString &apiKey);
     // Every request posted so far: its identifier, the record as JSON and the XML.
     TSandboxReply Requests();
+    // Every call of the service's paths so far, in order: call, role, model, id, resource,
+    // day, page and time, so that a test can see what a client asked and how often.
+    TSandboxReply Calls();
 
 private:
     struct TCall {
@@ -45,8 +48,11 @@ private:
         QString Day;
         int Page = -1;
         QString Id;
+        QString Model;
+        QString Resource;
     };
-    // The fault that matches the call, or an empty object; a matching delay is waited out.
+    // Logs the call and returns the fault that matches it, or an empty object; a matching
+    // delay is waited out.
     QJsonObject Fault(const TCall &call);
     // An answer for a wrong key or a fault with a status or a body of its own; Status 0
     // otherwise.
@@ -58,5 +64,6 @@ private:
     QMutex m_mutex;
     TSandboxScenario m_scenario;
     QJsonArray m_requests;
+    QJsonArray m_calls;
     QSet<QString> m_requestIds;
 };

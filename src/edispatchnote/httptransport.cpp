@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -138,7 +140,10 @@ THttpAnswer THttpTransport::Perform(TCall &call)
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(m_settings.ConnectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_settings.TotalTimeoutMs));
+    // Less than a byte a second for the silence time-out counts as silence.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::max(1, (m_settings.SilenceTimeoutMs + 999) / 1000)));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "edispatchnote/1");
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -209,10 +214,9 @@ THttpAnswer THttpTransport::Perform(TCall &call)
                                       "servisa u podešavanjima i da li je servis dostupan.")
                            .arg(call.Base));
     case CURLE_OPERATION_TIMEDOUT:
-        throw TFailure(QStringLiteral("Servis na adresi %1 nije odgovorio za %2 s. Pokušajte "
-                                      "ponovo kasnije.")
-                           .arg(call.Base)
-                           .arg(m_settings.TotalTimeoutMs / 1000.0, 0, 'f', 1));
+        throw TFailure(QStringLiteral("Servis na adresi %1 nije odgovorio (vreme čekanja je "
+                                      "isteklo: %2). Pokušajte ponovo kasnije.")
+                           .arg(call.Base, reason));
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         throw TFailure(QStringLiteral("Adresa servisa %1 nije pronađena. Proverite adresu "

@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
+#include <limits>
+
 namespace edn::json {
 
 namespace {
@@ -20,7 +23,7 @@ QJsonValue Field(const QJsonObject &object, QStringView key)
         if (it.key().compare(key, Qt::CaseInsensitive) == 0)
             return it.value();
     }
-    return {};
+    return QJsonValue(QJsonValue::Undefined);
 }
 
 QString Text(const QJsonObject &object, QStringView key)
@@ -149,12 +152,30 @@ QJsonObject ParseObject(const QByteArray &body)
 TBusinessChangePublicModelFilterResponse ReadChangesPage(const QByteArray &body)
 {
     const QJsonObject root = ParseObject(body);
+    // An answer of another shape is not "no changes": it is an answer we cannot read.
+    const auto malformed = [](const QString &what) {
+        return TFailure(QStringLiteral("Servis je poslao stranu promena neočekivanog oblika: %1.")
+                            .arg(what));
+    };
+    const QJsonValue items = Field(root, u"items");
+    if (!items.isArray())
+        throw malformed(items.isUndefined() ? QStringLiteral("nema polja items")
+                                            : QStringLiteral("polje items nije lista"));
+    const QJsonValue total = Field(root, u"totalCount");
+    const double totalValue = total.toDouble(-1);
+    if (!total.isDouble() || totalValue < 0 || totalValue > std::numeric_limits<int>::max()
+        || totalValue != std::floor(totalValue))
+        throw malformed(total.isUndefined() ? QStringLiteral("nema polja totalCount")
+                                            : QStringLiteral("totalCount nije ceo broj"));
     TBusinessChangePublicModelFilterResponse page;
-    const QJsonArray items = Field(root, u"items").toArray();
-    page.Items.reserve(items.size());
-    for (const QJsonValue &item : items)
+    const QJsonArray list = items.toArray();
+    page.Items.reserve(list.size());
+    for (const QJsonValue &item : list) {
+        if (!item.isObject())
+            throw malformed(QStringLiteral("promena nije objekat"));
         page.Items.append(ReadChange(item.toObject()));
-    page.TotalCount = Integer(root, u"totalCount");
+    }
+    page.TotalCount = int(totalValue);
     return page;
 }
 

@@ -24,6 +24,12 @@ QString Describe(const QSqlQuery &query)
 
 SqlError::SqlError(const QSqlQuery &query)
     : Error(Describe(query))
+    , m_serverCode(query.lastError().nativeErrorCode().toInt())
+{}
+
+SqlError::SqlError(const QString &what, const QSqlError &error)
+    : Error(what + QStringLiteral(": ") + error.text())
+    , m_serverCode(error.nativeErrorCode().toInt())
 {}
 
 void ExecOrThrow(QSqlQuery &query)

@@ -2,6 +2,8 @@
 
 #include "testfiles.h"
 
+#include <edispatchnote/httptransport.h>
+
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -54,6 +56,20 @@ TSandboxProcess::~TSandboxProcess()
 QString TSandboxProcess::BaseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QJsonArray TSandboxProcess::Calls(const QString &name) const
+{
+    edn::TServiceSettings settings;
+    settings.BaseUrl = BaseUrl();
+    const edn::THttpAnswer answer = edn::THttpTransport(settings).Get(
+        QStringLiteral("/sandbox/calls"), QStringLiteral("-"));
+    QJsonArray calls;
+    for (const QJsonValue &call : QJsonDocument::fromJson(answer.Body).array()) {
+        if (name.isEmpty() || call[QStringLiteral("call")].toString() == name)
+            calls.append(call);
+    }
+    return calls;
 }
 
 void TSandboxProcess::Stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -22,6 +23,9 @@ public:
 
     bool IsRunning() const { return m_port != 0; }
     QString BaseUrl() const;
+    // The calls the sandbox has served so far, in order, as its /sandbox/calls lists them;
+    // only those of one kind ("Changes", "ResourceById", ...) when name is given.
+    QJsonArray Calls(const QString &name = {}) const;
     void Stop();
 
 private:

@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,12 +139,12 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(m_sandbox.IsRunning()); }
 
-    TEDispatchNoteClient Client(int totalTimeoutMs = 10'000) const
+    TEDispatchNoteClient Client(int silenceTimeoutMs = 10'000) const
     {
         TServiceSettings settings;
         settings.BaseUrl = m_sandbox.BaseUrl();
         settings.ConnectTimeoutMs = 5'000;
-        settings.TotalTimeoutMs = totalTimeoutMs;
+        settings.SilenceTimeoutMs = silenceTimeoutMs;
         return TEDispatchNoteClient(settings);
     }
 
@@ -162,7 +164,8 @@ TEST_F(ServiceTest, ChangesReadsAPageOfTheFeed)
     EXPECT_EQ(page.TotalCount, 2);
     ASSERT_EQ(page.Items.size(), 2);
 
-    const TBusinessChangePublicModel &received = page.Items[0];
+    // Newest first, as the service pages them, whatever order the scenario lists them in.
+    const TBusinessChangePublicModel &received = page.Items[1];
     EXPECT_EQ(received.Id, QStringLiteral("e-1"));
     EXPECT_EQ(received.Type, QStringLiteral("DeliveryCustomer.DespatchAdviceReceived"));
     EXPECT_EQ(ToUtc(received.Date), QDateTime(QDate(2026, 12, 1), QTime(8, 15, 0, 123), Qt::UTC))
@@ -189,7 +192,7 @@ TEST_F(ServiceTest, ChangesReadsAPageOfTheFeed)
     EXPECT_EQ(data.BusinessMessages[0].Details, QStringLiteral("Pogrešan tip"));
     EXPECT_EQ(data.BusinessMessages[0].Path, QStringLiteral("/DespatchAdvice"));
 
-    const TBusinessChangePublicModel &confirmed = page.Items[1];
+    const TBusinessChangePublicModel &confirmed = page.Items[0];
     EXPECT_EQ(ToUtc(confirmed.Date), QDateTime(QDate(2026, 12, 1), QTime(13, 0), Qt::UTC));
     EXPECT_EQ(ToUtc(confirmed.Data.DeliveryConfirmationDateUtc),
               QDateTime(QDate(2026, 12, 1), QTime(13, 0), Qt::UTC))
@@ -679,16 +682,24 @@ TEST_F(ServiceTest, EachRequestCodeMovesItsDocumentInItsFeed)
 
         TBusinessChangePublicModelFilterResponse outcome;
         ASSERT_TRUE(Client().Changes(roRequest, kKey, 0, today, 0, status, outcome, problem));
-        ASSERT_FALSE(outcome.Items.isEmpty());
-        EXPECT_EQ(outcome.Items.last().Type, QStringLiteral("DocumentRequest.Succeeded"));
+        const auto ofRequest = [&requestId](const TBusinessChangePublicModelFilterResponse &page) {
+            return std::find_if(page.Items.begin(), page.Items.end(),
+                                [&requestId](const TBusinessChangePublicModel &change) {
+                                    return change.RequestId == requestId;
+                                });
+        };
+        const auto outcomeChange = ofRequest(outcome);
+        ASSERT_NE(outcomeChange, outcome.Items.end());
+        EXPECT_EQ(outcomeChange->Type, QStringLiteral("DocumentRequest.Succeeded"));
 
         TBusinessChangePublicModelFilterResponse feed;
         ASSERT_TRUE(Client().Changes(requestCase.feed, kKey, 0, today, 0, status, feed, problem));
         const bool moved = !QString::fromLatin1(requestCase.event).isEmpty();
-        const bool found = !feed.Items.isEmpty() && feed.Items.last().RequestId == requestId;
+        const auto feedChange = ofRequest(feed);
+        const bool found = feedChange != feed.Items.end();
         EXPECT_EQ(found, moved);
         if (found) {
-            const TBusinessChangePublicModel &change = feed.Items.last();
+            const TBusinessChangePublicModel &change = *feedChange;
             EXPECT_EQ(change.Type, QString::fromLatin1(requestCase.event));
             const TDocumentAdviceChangeData &advice = requestCase.code == 3
                 ? change.Data.ReceiptAdvice

@@ -50,6 +50,8 @@ const QString KeyCarrierStatus = QStringLiteral("CarrierStatus");
 const QString KeyApiKey = QStringLiteral("ApiKey");
 const QString KeySubscriptionKey = QStringLiteral("SubscriptionKey");
 const QString KeyServiceUrl = QStringLiteral("ServiceUrl");
+const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
+const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
 
 // Keeps the hourglass on screen while it lives, where there is a screen.
 class WaitCursor {
@@ -286,8 +288,16 @@ void TSEODM::LoadOptions()
     local.beginGroup(res::SEO_MOD_NAME);
     m_saveGenXML = local.value(KeySaveGenXML, true).toBool();
     m_carrierStatus = local.value(KeyCarrierStatus, false).toBool();
-    m_serviceSettings.BaseUrl = local.value(KeyServiceUrl, edn::TServiceSettings().BaseUrl)
-                                    .toString();
+    const edn::TServiceSettings defaults;
+    m_serviceSettings.BaseUrl = local.value(KeyServiceUrl, defaults.BaseUrl).toString();
+    // Time-outs in seconds; a missing, unreadable or non-positive value keeps the default.
+    const auto seconds = [&local](const QString &key, int fallbackMs) {
+        bool ok = false;
+        const int value = local.value(key).toInt(&ok);
+        return ok && value > 0 ? value * 1000 : fallbackMs;
+    };
+    m_serviceSettings.ConnectTimeoutMs = seconds(KeyConnectTimeout, defaults.ConnectTimeoutMs);
+    m_serviceSettings.SilenceTimeoutMs = seconds(KeySilenceTimeout, defaults.SilenceTimeoutMs);
     if (HasConnection()) {
         const host::TDBIniFile store(Connection());
         m_apiKey = store.ReadString(res::SEO_MOD_NAME, KeyApiKey, QString());

@@ -9,37 +9,41 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace seo {
 
 namespace {
 
-// Pages hold at most 1000 changes.
-constexpr int PageSize = 1000;
-
 int PageCount(int totalCount)
 {
-    return totalCount <= 0 ? 0 : (totalCount + PageSize - 1) / PageSize;
+    return totalCount <= 0 ? 0 : (totalCount - 1) / ChangeFetcher::PageSize + 1;
 }
 
 } // namespace
 
 ChangeFetcher::ChangeFetcher(edn::IEDispatchNote &service, QString apiKey,
-                             QString connectionName, int rolePauseMs, QObject *parent)
+                             QString connectionName, int pauseMs, QObject *parent)
     : QObject(parent)
     , m_service(service)
     , m_apiKey(std::move(apiKey))
     , m_connectionName(std::move(connectionName))
-    , m_rolePauseMs(rolePauseMs)
+    , m_pauseMs(pauseMs)
 {
     qRegisterMetaType<seo::FetchLogLine>();
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, &ChangeFetcher::SendRequest);
+    connect(&m_call, &QFutureWatcher<CallResult>::finished, this, &ChangeFetcher::PageArrived);
 }
 
 ChangeFetcher::~ChangeFetcher()
 {
-    WaitForWorkers();
+    m_cancelled = true;
+    m_call.waitForFinished();
+    // The workers hand their lines over before they end; serve them until the last has ended.
+    while (m_runningWorkers > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 const QList<ChangeFetcher::Role> &ChangeFetcher::Roles()
@@ -53,73 +57,189 @@ const QList<ChangeFetcher::Role> &ChangeFetcher::Roles()
     return roles;
 }
 
-void ChangeFetcher::Fetch(QDate first, QDate last)
+void ChangeFetcher::Start(QDate first, QDate last)
 {
-    const qint64 days = first.daysTo(last) + 1;
-    for (qint64 k = 0; k < days; ++k) {
-        WaitForWorkers();
-        const QDate day = first.addDays(k);
-        Q_EMIT DayStarted(int(k));
-        if (!FetchChangesRecursive(day, 0)) {
-            Q_EMIT LogLine({day.toString(QStringLiteral("dd.MM.yyyy")), res::SEO_GET_CHANGES_CALL_ERR,
-                            FetchLogLine::Kind::CommunicationError},
-                           0);
-        }
+    if (m_running)
+        return;
+    m_running = true;
+    m_cancelled = false;
+    m_withErrors = false;
+    m_waitingForWorkers = false;
+    m_day = first;
+    m_last = last;
+    m_dayIndex = 0;
+    NextDay();
+}
+
+bool ChangeFetcher::Run(QDate first, QDate last)
+{
+    QEventLoop loop;
+    connect(this, &ChangeFetcher::Finished, &loop, &QEventLoop::quit);
+    Start(first, last);
+    if (m_running)
+        loop.exec();
+    return !m_withErrors && !m_cancelled;
+}
+
+void ChangeFetcher::Cancel()
+{
+    if (!m_running)
+        return;
+    m_cancelled = true;
+    m_pause.stop();
+    m_waitingForWorkers = false;
+    FinishWhenIdle();
+}
+
+void ChangeFetcher::NextDay()
+{
+    if (m_cancelled || m_day > m_last) {
+        FinishWhenIdle();
+        return;
     }
-}
-
-void ChangeFetcher::WaitForWorkers()
-{
-    while (m_runningWorkers > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-}
-
-void ChangeFetcher::Pause(int ms) const
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                        int(std::max<qint64>(1, ms - timer.elapsed())));
+    // A day's merges end before the next day's begin.
+    if (m_runningWorkers > 0) {
+        m_waitingForWorkers = true;
+        return;
     }
+    Q_EMIT DayStarted(m_dayIndex);
+    m_roleIndex = 0;
+    StartRole();
 }
 
-bool ChangeFetcher::FetchChangesRecursive(QDate day, int pageIndex)
+void ChangeFetcher::StartRole()
 {
-    const double dayValue = edn::FromLocal(QDateTime(day, QTime(0, 0)));
-    bool firstRole = true;
-    for (const Role &role : Roles()) {
-        if (!firstRole)
-            Pause(m_rolePauseMs);
-        firstRole = false;
-        int statusCode = 0;
-        edn::TBusinessChangePublicModelFilterResponse page;
-        edn::TProblemDetails problem;
-        if (!m_service.Changes(role.role, m_apiKey, pageIndex, dayValue, 0, statusCode, page,
-                               problem)
-            || statusCode != 200) {
-            return false;
-        }
-        StartWorker(day, pageIndex, role, page);
-        if (PageCount(page.TotalCount) - 1 > pageIndex)
-            FetchChangesRecursive(day, pageIndex + 1);
+    m_pageIndex = 0;
+    m_totalCount = 0;
+    m_changes.clear();
+    RequestPage();
+}
+
+void ChangeFetcher::RequestPage()
+{
+    const qint64 wait = m_sinceRequest.isValid() ? m_pauseMs - m_sinceRequest.elapsed() : 0;
+    if (wait > 0)
+        m_pause.start(int(wait));
+    else
+        SendRequest();
+}
+
+void ChangeFetcher::SendRequest()
+{
+    if (m_cancelled) {
+        FinishWhenIdle();
+        return;
     }
-    return true;
+    edn::IEDispatchNote *service = &m_service;
+    const edn::TRole role = Roles().at(m_roleIndex).role;
+    const int page = m_pageIndex;
+    const double day = edn::FromLocal(QDateTime(m_day, QTime(0, 0)));
+    m_call.setFuture(QtConcurrent::run([service, role, key = m_apiKey, page, day] {
+        CallResult result;
+        result.Ok = service->Changes(role, key, page, day, 0, result.StatusCode, result.Page,
+                                     result.Problem);
+        return result;
+    }));
 }
 
-void ChangeFetcher::StartWorker(QDate day, int pageIndex, const Role &role,
-                                const edn::TBusinessChangePublicModelFilterResponse &page)
+void ChangeFetcher::PageArrived()
 {
-    auto *worker = new TPrimeThrd(day, pageIndex, role.logText, role.direction, page,
-                                  m_connectionName, m_mergeLock);
-    connect(worker, &TPrimeThrd::Report, this, &ChangeFetcher::LogLine,
+    m_sinceRequest.start();
+    if (m_cancelled) {
+        FinishWhenIdle();
+        return;
+    }
+    const CallResult result = m_call.result();
+    if (!result.Ok || result.StatusCode != 200) {
+        LogCommunicationError(result.StatusCode == 0 || result.StatusCode == 200
+                                  ? result.Problem.Detail
+                                  : QStringLiteral("HTTP %1 – %2")
+                                        .arg(result.StatusCode)
+                                        .arg(result.Problem.Detail));
+        // The day's remaining roles are not asked; what they hold comes with the next fetch.
+        m_day = m_day.addDays(1);
+        ++m_dayIndex;
+        NextDay();
+        return;
+    }
+    m_totalCount = result.Page.TotalCount;
+    m_changes += result.Page.Items;
+    const int announced = PageCount(m_totalCount);
+    const bool last = result.Page.Items.isEmpty() || m_pageIndex + 1 >= announced;
+    if (!last && m_pageIndex + 1 >= MaxPages) {
+        LogCommunicationError(QStringLiteral("servis najavljuje %1 promena, a preuzima se "
+                                             "najviše %2 po danu; ostale nisu preuzete")
+                                  .arg(m_totalCount)
+                                  .arg(MaxPages * PageSize));
+        RoleDone();
+        return;
+    }
+    if (last) {
+        RoleDone();
+        return;
+    }
+    ++m_pageIndex;
+    RequestPage();
+}
+
+void ChangeFetcher::RoleDone()
+{
+    StartWorker();
+    if (++m_roleIndex < Roles().size()) {
+        StartRole();
+        return;
+    }
+    m_day = m_day.addDays(1);
+    ++m_dayIndex;
+    NextDay();
+}
+
+void ChangeFetcher::StartWorker()
+{
+    const Role &role = Roles().at(m_roleIndex);
+    auto *worker = new TPrimeThrd(m_day, role.logText, role.direction, m_totalCount,
+                                  std::exchange(m_changes, {}), m_connectionName);
+    connect(worker, &TPrimeThrd::Report, this, &ChangeFetcher::Log,
             Qt::BlockingQueuedConnection);
     connect(worker, &QThread::finished, this, [this, worker] {
         --m_runningWorkers;
         worker->deleteLater();
+        if (m_runningWorkers > 0)
+            return;
+        if (m_waitingForWorkers) {
+            m_waitingForWorkers = false;
+            NextDay();
+        } else if (m_cancelled || m_day > m_last) {
+            FinishWhenIdle();
+        }
     });
-    worker->start();
     ++m_runningWorkers;
+    worker->start();
+}
+
+void ChangeFetcher::Log(const FetchLogLine &line)
+{
+    if (line.IsError())
+        m_withErrors = true;
+    Q_EMIT LogLine(line);
+}
+
+void ChangeFetcher::LogCommunicationError(const QString &reason)
+{
+    Log({m_day.toString(QStringLiteral("dd.MM.yyyy")),
+         QStringLiteral("%1 Promene na %2, strana %3: %4")
+             .arg(res::SEO_GET_CHANGES_CALL_ERR, Roles().at(m_roleIndex).logText)
+             .arg(m_pageIndex + 1)
+             .arg(reason),
+         FetchLogLine::Kind::CommunicationError});
+}
+
+void ChangeFetcher::FinishWhenIdle()
+{
+    if (!m_running || m_runningWorkers > 0 || m_call.isRunning())
+        return;
+    m_running = false;
+    Q_EMIT Finished(m_withErrors, m_cancelled);
 }
 
 } // namespace seo

@@ -4,10 +4,13 @@
 
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 #include <edispatchnote/enums.h>
+#include <edispatchnote/problemdetails.h>
 
 #include <QDate>
-#include <QMutex>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QObject>
+#include <QTimer>
 
 namespace edn {
 class IEDispatchNote;
@@ -16,33 +19,44 @@ class IEDispatchNote;
 namespace seo {
 
 // Pulls the service's change feed for a range of days, role by role and page by page, and
-// has every page merged by a worker thread of its own. Lives on the user-interface thread,
-// which stays responsive: it serves window messages while it waits.
+// has every role's day merged by a worker thread of its own once all its pages are read. Lives
+// on the user-interface thread and never blocks it: each service call runs on a thread of the
+// pool, pauses are timers, and the results arrive through the event loop.
 class ChangeFetcher : public QObject {
     Q_OBJECT
 
 public:
     // connectionName: the data module's connection; each worker opens a copy of it.
-    // rolePause: the pause between two roles' requests, so the service is not flooded.
+    // pauseMs: the pause between two requests, so the service is not flooded.
     ChangeFetcher(edn::IEDispatchNote &service, QString apiKey, QString connectionName,
-                  int rolePauseMs = 500, QObject *parent = nullptr);
+                  int pauseMs = 500, QObject *parent = nullptr);
+    // Waits for the request on its way and the running workers.
     ~ChangeFetcher() override;
 
-    // Asks every day from first to last (inclusive) in turn; before each day waits until the
-    // previous day's workers have ended. Workers of the last day may still run on return.
-    void Fetch(QDate first, QDate last);
-    // Serves window messages until every worker has ended.
-    void WaitForWorkers();
+    // Starts asking every day from first to last (inclusive) in turn, and returns at once;
+    // Finished tells the end. Before each day the previous day's workers are waited for.
+    // Ignored while a fetch runs: one program never runs two.
+    void Start(QDate first, QDate last);
+    // No further service calls: the request on its way is let go, the running workers finish,
+    // then Finished.
+    void Cancel();
+    // Start, then wait in an event loop until Finished; true when everything was stored.
+    bool Run(QDate first, QDate last);
+
+    bool IsRunning() const { return m_running; }
+    bool IsCancelled() const { return m_cancelled; }
     int RunningWorkers() const { return m_runningWorkers; }
 
-    // Fetches page pageIndex of the four roles for day and descends to further pages;
-    // false when a call failed, which ends this level.
-    bool FetchChangesRecursive(QDate day, int pageIndex);
+    // Pages hold at most this many changes; a role's day is read to at most MaxPages pages.
+    static constexpr int PageSize = 1000;
+    static constexpr int MaxPages = 100;
 
 Q_SIGNALS:
-    // A line of the status log, on the user-interface thread; pageIndex for the progress.
-    void LogLine(const seo::FetchLogLine &line, int pageIndex);
+    // A line of the status log.
+    void LogLine(const seo::FetchLogLine &line);
     void DayStarted(int dayIndex);
+    // The fetch has ended: every worker is done. withErrors: something was not stored.
+    void Finished(bool withErrors, bool cancelled);
 
 private:
     struct Role {
@@ -50,17 +64,46 @@ private:
         QString logText;
         int direction;
     };
+    struct CallResult {
+        bool Ok = false;
+        int StatusCode = 0;
+        edn::TBusinessChangePublicModelFilterResponse Page;
+        edn::TProblemDetails Problem;
+    };
     static const QList<Role> &Roles();
-    void Pause(int ms) const;
-    void StartWorker(QDate day, int pageIndex, const Role &role,
-                     const edn::TBusinessChangePublicModelFilterResponse &page);
+
+    void NextDay();
+    void StartRole();
+    void RequestPage();
+    void SendRequest();
+    void PageArrived();
+    void RoleDone();
+    void StartWorker();
+    void Log(const FetchLogLine &line);
+    void LogCommunicationError(const QString &reason);
+    // Emits Finished once nothing runs any more.
+    void FinishWhenIdle();
 
     edn::IEDispatchNote &m_service;
     const QString m_apiKey;
     const QString m_connectionName;
-    const int m_rolePauseMs;
+    const int m_pauseMs;
+
+    bool m_running = false;
+    bool m_cancelled = false;
+    bool m_withErrors = false;
+    bool m_waitingForWorkers = false;
     int m_runningWorkers = 0;
-    QMutex m_mergeLock;
+    QDate m_day;
+    QDate m_last;
+    int m_dayIndex = 0;
+    int m_roleIndex = 0;
+    int m_pageIndex = 0;
+    int m_totalCount = 0;
+    QList<edn::TBusinessChangePublicModel> m_changes;
+    QElapsedTimer m_sinceRequest;
+    QTimer m_pause;
+    QFutureWatcher<CallResult> m_call;
 };
 
 } // namespace seo

@@ -3,16 +3,32 @@
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <array>
+#include <optional>
 
 namespace seo {
 
 // Merges the service's changes into the module's four tables on one connection: records the
 // event, creates or updates the document it concerns, records the application response and
 // replaces the event's business messages. Usable on any thread that owns the connection.
+//
+// The result does not depend on the order the changes arrive in: a change older than what a
+// document holds never overwrites it, column by column, and merging the same changes again
+// changes nothing.
 class ChangeMerge {
 public:
     enum class Target { Event, Document, ApplicationResponse, BusinessMessages };
+
+    struct Result {
+        int Merged = 0;
+        // One text per change that could not be stored: its id and the reason.
+        QStringList Failures;
+    };
 
     explicit ChangeMerge(QSqlDatabase connection);
 
@@ -21,20 +37,48 @@ public:
     void AppendOrEdit(Target target, int direction,
                       const edn::TBusinessChangePublicModelFilterResponse &page, int index);
     // The steps one change needs, in order.
-    void MergeChange(int direction, const edn::TBusinessChangePublicModelFilterResponse &page,
-                     int index);
-    // Merges the changes of a page in order, each one whole or not at all, and keeps what was
-    // merged. On a failure the failing change and the ones after it are left out and the
-    // failure is raised with the change's identifier; returns the number of changes merged.
-    int MergePage(int direction, const edn::TBusinessChangePublicModelFilterResponse &page);
+    void MergeChange(int direction, const edn::TBusinessChangePublicModel &change);
+    // Merges the changes of one role's day, oldest first whatever order they come in, in one
+    // transaction under the database's merge lock. Each change is stored whole or not at all;
+    // one that cannot be stored is left out and named in the result, and the others are
+    // stored. Raises host::Error only when nothing could be stored (no lock, no transaction,
+    // a lost connection).
+    Result MergeChanges(int direction, QList<edn::TBusinessChangePublicModel> changes);
+    Result MergePage(int direction, const edn::TBusinessChangePublicModelFilterResponse &page);
 
 private:
+    enum Sql {
+        EventUpsert,
+        DocumentById,
+        DocumentOwn,
+        DocumentInsert,
+        DocumentUpdate,
+        DocumentDelete,
+        ResponseUpsert,
+        MessageCount,
+        MessageDelete,
+        MessageInsert,
+        SqlCount
+    };
+    // A seodocument row as the merge sees it: its key and its columns by name.
+    struct Document {
+        QVariant Key;
+        QVariantMap Values;
+    };
+
+    // The statement prepared once on this connection and reused for every change.
+    QSqlQuery &Statement(Sql which);
+    Result MergeInTransaction(int direction,
+                              const QList<edn::TBusinessChangePublicModel> &changes);
+    std::optional<Document> FindDocument(Sql which, const QVariantList &values);
+
     void MergeEvent(const edn::TBusinessChangePublicModel &change);
     void MergeDocument(int direction, const edn::TBusinessChangePublicModel &change);
     void MergeApplicationResponse(const edn::TBusinessChangePublicModel &change);
     void MergeBusinessMessages(const edn::TBusinessChangePublicModel &change);
 
     QSqlDatabase m_connection;
+    std::array<std::optional<QSqlQuery>, SqlCount> m_statements;
 };
 
 } // namespace seo

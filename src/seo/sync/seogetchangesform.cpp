@@ -32,6 +32,13 @@ namespace {
 // A selection spans at most this many days.
 constexpr int MaxDays = 31;
 
+const QString EndedWithErrorsText =
+    QStringLiteral("Status: Prevlačenje promena je završeno sa greškama; neke promene nisu "
+                   "sačuvane (crveni redovi).");
+const QString CancellingText =
+    QStringLiteral("Status: Prevlačenje se prekida; čeka se da se upišu već preuzete promene.");
+const QString CancelledText = QStringLiteral("Status: Prevlačenje promena je prekinuto.");
+
 QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
 {
     switch (kind) {
@@ -115,9 +122,9 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     connect(m_fetchButton, &QPushButton::clicked, this,
             &TSEOGetChangesForm::GetChangesActionExecute);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_fetcher, &ChangeFetcher::LogLine, this,
-            [this](const FetchLogLine &line, int) { AddLogLine(line); });
+    connect(m_fetcher, &ChangeFetcher::LogLine, this, &TSEOGetChangesForm::AddLogLine);
     connect(m_fetcher, &ChangeFetcher::DayStarted, m_progress, &QProgressBar::setValue);
+    connect(m_fetcher, &ChangeFetcher::Finished, this, &TSEOGetChangesForm::FetchEnded);
     ShowSelection();
 }
 
@@ -126,6 +133,11 @@ TSEOGetChangesForm::~TSEOGetChangesForm() = default;
 int TSEOGetChangesForm::RunningWorkers() const
 {
     return m_fetcher->RunningWorkers();
+}
+
+bool TSEOGetChangesForm::IsFetching() const
+{
+    return m_fetcher->IsRunning();
 }
 
 void TSEOGetChangesForm::SelectDays(QDate first, QDate last)
@@ -164,6 +176,8 @@ void TSEOGetChangesForm::ShowSelection()
 
 void TSEOGetChangesForm::GetChangesActionExecute()
 {
+    if (IsFetching())
+        return;
     const auto console = GlobalConsole();
     if (auto *security = console ? console->Find<host::ISecurityService>() : nullptr)
         security->Prepare();
@@ -176,21 +190,31 @@ void TSEOGetChangesForm::GetChangesActionExecute()
     m_progress->setMinimum(0);
     m_progress->setValue(0);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
-    list.DisableControls();
+    SEODM()->SeoDocumentZQ->DisableControls();
     m_progress->setMaximum(int(m_start.daysTo(m_end)) + 1);
     m_calendar->setEnabled(false);
     m_fetchButton->setEnabled(false);
-    QCoreApplication::processEvents();
+    m_fetcher->Start(m_start, m_end);
+}
 
-    m_fetcher->Fetch(m_start, m_end);
-
+void TSEOGetChangesForm::FetchEnded(bool withErrors, bool cancelled)
+{
     QGuiApplication::restoreOverrideCursor();
-    list.EnableControls();
+    SEODM()->SeoDocumentZQ->EnableControls();
     m_calendar->setEnabled(true);
     m_fetchButton->setEnabled(true);
     m_progress->setValue(m_progress->maximum());
-    m_statusLabel->setText(res::SEO_GET_CHAGES_END_TXT);
+    m_statusLabel->setText(cancelled    ? CancelledText
+                           : withErrors ? EndedWithErrorsText
+                                        : res::SEO_GET_CHAGES_END_TXT);
+    if (m_shutdownBlocked) {
+        UserInteraction().SetShutdownBlockReason(QString());
+        m_shutdownBlocked = false;
+    }
+    if (m_closeWhenDone) {
+        m_closeWhenDone = false;
+        QDialog::reject();
+    }
 }
 
 void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
@@ -214,8 +238,8 @@ void TSEOGetChangesForm::RefuseClose()
 
 void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
 {
-    if (RunningWorkers() > 0) {
-        RefuseClose();
+    if (IsFetching()) {
+        reject();
         event->ignore();
         return;
     }
@@ -225,13 +249,14 @@ void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
 
 void TSEOGetChangesForm::reject()
 {
-    if (RunningWorkers() > 0) {
+    if (IsFetching()) {
+        // The form goes when the fetch has stopped: no request after this one, and the
+        // workers store what was already read.
         RefuseClose();
+        m_closeWhenDone = true;
+        m_statusLabel->setText(CancellingText);
+        m_fetcher->Cancel();
         return;
-    }
-    if (m_shutdownBlocked) {
-        UserInteraction().SetShutdownBlockReason(QString());
-        m_shutdownBlocked = false;
     }
     QDialog::reject();
 }

@@ -34,11 +34,16 @@ public:
     QDate SelectionEnd() const { return m_end; }
     void SelectDays(QDate first, QDate last);
 
+    // Starts the fetch of the selected days and returns at once; the form follows it through
+    // its event loop.
     void GetChangesActionExecute();
+    bool IsFetching() const;
     int RunningWorkers() const;
     QTreeWidget *StatusLog() const { return m_log; }
+    QLabel *StatusLabel() const { return m_statusLabel; }
 
-    // Esc and "Otkaži": close as the window's close button does, refused while workers run.
+    // Esc and "Otkaži": while a fetch runs, stop it after the request on its way and close
+    // when its workers are done; otherwise close.
     void reject() override;
 
 protected:
@@ -46,7 +51,8 @@ protected:
 
 private:
     void AddLogLine(const FetchLogLine &line);
-    // While workers run the form stays, and the desktop session is asked not to end.
+    void FetchEnded(bool withErrors, bool cancelled);
+    // While a fetch runs the form stays, and the desktop session is asked not to end.
     void RefuseClose();
     void CalendarClicked(QDate date);
     void ShowSelection();
@@ -61,6 +67,7 @@ private:
     QPushButton *m_fetchButton;
     ChangeFetcher *m_fetcher;
     bool m_shutdownBlocked = false;
+    bool m_closeWhenDone = false;
 };
 
 } // namespace seo

@@ -12,51 +12,53 @@
 
 namespace seo {
 
-TPrimeThrd::TPrimeThrd(QDate day, int pageIndex, QString roleText, int direction,
-                       edn::TBusinessChangePublicModelFilterResponse page,
-                       QString connectionToClone, QMutex &mergeLock)
+TPrimeThrd::TPrimeThrd(QDate day, QString roleText, int direction, int totalCount,
+                       QList<edn::TBusinessChangePublicModel> changes,
+                       QString connectionToClone)
     : m_day(day)
-    , m_pageIndex(pageIndex)
     , m_roleText(std::move(roleText))
     , m_direction(direction)
-    , m_page(std::move(page))
+    , m_totalCount(totalCount)
+    , m_changes(std::move(changes))
     , m_connectionToClone(std::move(connectionToClone))
-    , m_mergeLock(mergeLock)
 {}
 
 void TPrimeThrd::run()
 {
-    Q_EMIT Report(UpdateDBData(), m_pageIndex);
+    for (const FetchLogLine &line : UpdateDBData())
+        Q_EMIT Report(line);
 }
 
-FetchLogLine TPrimeThrd::UpdateDBData()
+QList<FetchLogLine> TPrimeThrd::UpdateDBData()
 {
-    FetchLogLine line;
-    line.Date = m_day.toString(QStringLiteral("dd.MM.yyyy"));
-    if (m_page.TotalCount <= 0) {
-        line.Message = res::SEO_NO_NEW_EVENTS_MSG_FMT.arg(m_roleText);
-        line.LineKind = FetchLogLine::Kind::NoChanges;
-        return line;
-    }
+    const QString date = m_day.toString(QStringLiteral("dd.MM.yyyy"));
+    if (m_totalCount <= 0 && m_changes.isEmpty())
+        return {{date, res::SEO_NO_NEW_EVENTS_MSG_FMT.arg(m_roleText),
+                 FetchLogLine::Kind::NoChanges}};
+    QList<FetchLogLine> lines;
     const QString name = QStringLiteral("merge-") + QUuid::createUuid().toString(QUuid::Id128);
     {
         QSqlDatabase connection = QSqlDatabase::cloneDatabase(m_connectionToClone, name);
         try {
             if (!connection.open())
                 throw host::Error(connection.lastError().text());
-            const QMutexLocker lock(&m_mergeLock);
-            ChangeMerge(connection).MergePage(m_direction, m_page);
-            line.Message = res::SEO_EVENTS_LOADED_MSG_FMT.arg(m_roleText);
-            line.LineKind = FetchLogLine::Kind::Loaded;
+            const ChangeMerge::Result result = ChangeMerge(connection).MergeChanges(m_direction,
+                                                                                    m_changes);
+            lines << FetchLogLine{date, res::SEO_EVENTS_LOADED_MSG_FMT.arg(m_roleText),
+                                  FetchLogLine::Kind::Loaded, result.Merged};
+            // A change that could not be stored is named with its reason; the others are.
+            for (const QString &failure : result.Failures)
+                lines << FetchLogLine{date, failure, FetchLogLine::Kind::Failure};
         } catch (const std::exception &error) {
-            // The changes before the failing one are stored; the rest come with the next fetch.
-            line.Message = QString::fromUtf8(error.what());
-            line.LineKind = FetchLogLine::Kind::Failure;
+            lines = {{date,
+                      QStringLiteral("Promene na %1 nisu sačuvane: %2")
+                          .arg(m_roleText, QString::fromUtf8(error.what())),
+                      FetchLogLine::Kind::Failure}};
         }
         connection.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return line;
+    return lines;
 }
 
 } // namespace seo

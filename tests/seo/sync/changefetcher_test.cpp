@@ -11,6 +11,11 @@
 #include <edispatchnote/edispatchnoteclient.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMap>
+#include <QTimer>
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -55,23 +60,34 @@ protected:
         edn::TServiceSettings settings;
         settings.BaseUrl = m_sandbox->BaseUrl();
         m_client = std::make_unique<edn::TEDispatchNoteClient>(settings);
-        Connect();
-        seo::SEODM()->SetApiKey(Key);
+        if (!m_connected) {
+            Connect();
+            seo::SEODM()->SetApiKey(Key);
+            m_connected = true;
+        }
     }
 
-    // Fetches the days and waits for every worker; returns the log as "date|message" lines.
-    QStringList Fetch(QDate first, QDate last)
+    // Fetches the days and waits for every worker; the log as "date|message" lines, sorted.
+    QStringList Fetch(QDate first, QDate last, bool *complete = nullptr)
     {
         seo::ChangeFetcher fetcher(*m_client, Key, m_security->Connection().connectionName(), 0);
         QStringList log;
-        QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine,
-                         [&log](const FetchLogLine &line, int) {
-                             log << line.Date + QLatin1Char('|') + line.Message;
-                         });
-        fetcher.Fetch(first, last);
-        fetcher.WaitForWorkers();
+        QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine, [&log](const FetchLogLine &line) {
+            log << line.Date + QLatin1Char('|') + line.Message;
+        });
+        const bool stored = fetcher.Run(first, last);
+        if (complete != nullptr)
+            *complete = stored;
         log.sort();
         return log;
+    }
+
+    // Empties the module's tables; the host's (users, settings) stay.
+    void ClearDocuments() const
+    {
+        for (const char *table : {"seoevent", "seodocument", "seoapplicationresponse",
+                                  "seobusinessmessage"})
+            s_db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     }
 
     int Count(const QString &sql) const
@@ -81,12 +97,36 @@ protected:
         return query.next() ? query.value(0).toInt() : -1;
     }
 
+    // The page indexes asked of each role, in order: "Carrier:0,1 Customer:0".
+    QString PagesAsked() const
+    {
+        QMap<QString, QStringList> pages;
+        for (const QJsonValue &call : m_sandbox->Calls(QStringLiteral("Changes")))
+            pages[call[QStringLiteral("role")].toString()]
+                << QString::number(call[QStringLiteral("page")].toInt());
+        QStringList text;
+        for (auto it = pages.begin(); it != pages.end(); ++it)
+            text << it.key() + QLatin1Char(':') + it.value().join(QLatin1Char(','));
+        return text.join(QLatin1Char(' '));
+    }
+
     static QString Loaded(const QString &role) { return seo::res::SEO_EVENTS_LOADED_MSG_FMT.arg(role); }
     static QString Nothing(const QString &role) { return seo::res::SEO_NO_NEW_EVENTS_MSG_FMT.arg(role); }
 
     std::unique_ptr<edntest::TSandboxProcess> m_sandbox;
     std::unique_ptr<edn::TEDispatchNoteClient> m_client;
+    bool m_connected = false;
 };
+
+QJsonObject Fault(const char *role, const QJsonObject &what, int page = -1)
+{
+    QJsonObject fault = what;
+    fault.insert(QStringLiteral("call"), QStringLiteral("Changes"));
+    fault.insert(QStringLiteral("role"), QLatin1String(role));
+    if (page >= 0)
+        fault.insert(QStringLiteral("page"), page);
+    return fault;
+}
 
 TEST_F(ChangeFetcherTest, DayWithoutChangesSaysSoForEachRole)
 {
@@ -100,47 +140,129 @@ TEST_F(ChangeFetcherTest, DayWithoutChangesSaysSoForEachRole)
     EXPECT_EQ(Fetch(Day1, Day1), expected);
 }
 
-TEST_F(ChangeFetcherTest, MoreThanAThousandChangesComeInTwoPages)
+TEST_F(ChangeFetcherTest, EachRoleIsAskedForItsOwnPagesOnly)
 {
+    QJsonArray changes;
+    for (int n = 0; n < 2001; ++n)
+        changes.append(Change("Carrier", QStringLiteral("2026-12-01"), n));
+    for (int n = 0; n < 1001; ++n)
+        changes.append(Change("Customer", QStringLiteral("2026-12-01"), n));
+    Start(Scenario(changes));
+    bool complete = false;
+    const QStringList log = Fetch(Day1, Day1, &complete);
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(PagesAsked(), QStringLiteral("Carrier:0,1,2 Customer:0,1 Request:0 Supplier:0"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument WHERE seodirection = 0")),
+              2001);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument WHERE seodirection = 1")),
+              1001);
+    // One line per role's day, whatever its number of pages.
+    EXPECT_EQ(log.size(), 4) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("01.12.2026|") + Loaded(seo::res::SEO_THIRDPARTY_DOCS)));
+}
+
+TEST_F(ChangeFetcherTest, AnnouncedCountIsNotTrustedBeyondWhatArrives)
+{
+    struct Case {
+        const char *name;
+        QJsonObject answer;
+        const char *pages;
+        bool complete;
+    };
+    const QJsonObject oneChange = Change("Carrier", QStringLiteral("2026-12-01"), 1);
+    QJsonObject serviceChange; // as the service writes it: camelCase keys
+    for (auto it = oneChange.begin(); it != oneChange.end(); ++it) {
+        QString key = it.key();
+        key[0] = key[0].toLower();
+        serviceChange.insert(key, it.value());
+    }
+    QStringList hundredPages;
+    for (int page = 0; page < seo::ChangeFetcher::MaxPages; ++page)
+        hundredPages << QString::number(page);
+    const Case cases[] = {
+        {"fifty million announced, nothing sent",
+         {{QStringLiteral("items"), QJsonArray()}, {QStringLiteral("totalCount"), 50'000'000}},
+         "Carrier:0",
+         true},
+        {"the largest count, the same change on every page",
+         {{QStringLiteral("items"), QJsonArray{serviceChange}},
+          {QStringLiteral("totalCount"), 2147483647}},
+         nullptr,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDocuments();
+        const QString body = QString::fromUtf8(QJsonDocument(c.answer).toJson());
+        Start(Scenario({}, {Fault("Carrier", {{QStringLiteral("body"), body}})}));
+        bool complete = false;
+        const QStringList log = Fetch(Day1, Day1, &complete);
+        EXPECT_EQ(complete, c.complete) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PagesAsked().startsWith(
+            c.pages ? QLatin1String(c.pages)
+                    : QStringLiteral("Carrier:") + hundredPages.join(QLatin1Char(','))))
+            << PagesAsked().left(200).toStdString();
+        EXPECT_LE(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument")), 1);
+    }
+}
+
+TEST_F(ChangeFetcherTest, EveryFailedPageIsLoggedWithItsReason)
+{
+    struct Case {
+        const char *name;
+        QJsonObject fault;
+        const char *reason;
+    };
+    const auto body = [](const char *text) {
+        return QJsonObject{{QStringLiteral("body"), QLatin1String(text)}};
+    };
+    const Case cases[] = {
+        {"service down on page 1",
+         {{QStringLiteral("status"), 503}, {QStringLiteral("Detail"), QStringLiteral("Održavanje")},
+          {QStringLiteral("page"), 1}},
+         "HTTP 503 – Održavanje"},
+        {"no items", body("{\"totalCount\": 0}"), "nema polja items"},
+        {"items not a list", body("{\"items\": {}, \"totalCount\": 1}"), "items nije lista"},
+        {"count not a number", body("{\"items\": [], \"totalCount\": \"x\"}"),
+         "totalCount nije ceo broj"},
+        {"empty object", body("{}"), "nema polja items"},
+        {"not JSON", body("<html>Bad gateway</html>"), "JSON"},
+    };
     QJsonArray changes;
     for (int n = 0; n < 1001; ++n)
         changes.append(Change("Customer", QStringLiteral("2026-12-01"), n));
-    changes.append(Change("Carrier", QStringLiteral("2026-12-01"), 1));
-    Start(Scenario(changes));
-    const QStringList log = Fetch(Day1, Day1);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 1002);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument WHERE seodirection = 1")),
-              1001);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument WHERE seodirection = 0")), 1);
-    // Page 0 of the four roles, and page 1 of them too: the carrier's second page is empty but
-    // its total is not, so it reads as loaded.
-    EXPECT_EQ(log.size(), 8) << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("01.12.2026|") + Loaded(seo::res::SEO_INBOUND_DOCS)), 2);
-    EXPECT_EQ(log.count(QStringLiteral("01.12.2026|") + Loaded(seo::res::SEO_THIRDPARTY_DOCS)), 2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDocuments();
+        QJsonObject fault = c.fault;
+        fault.insert(QStringLiteral("call"), QStringLiteral("Changes"));
+        fault.insert(QStringLiteral("role"), QStringLiteral("Customer"));
+        Start(Scenario(changes, {fault}));
+        bool complete = true;
+        const QStringList log = Fetch(Day1, Day1, &complete);
+        EXPECT_FALSE(complete);
+        const QStringList errors = log.filter(seo::res::SEO_GET_CHANGES_CALL_ERR);
+        ASSERT_EQ(errors.size(), 1) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(errors[0].contains(seo::res::SEO_INBOUND_DOCS));
+        EXPECT_TRUE(errors[0].contains(QString::fromUtf8(c.reason))) << errors[0].toStdString();
+        // The roles after the failing one come with the next fetch, as does the failed day.
+        EXPECT_FALSE(PagesAsked().contains(QStringLiteral("Supplier")));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument")), 0);
+    }
 }
 
-TEST_F(ChangeFetcherTest, FailingRoleEndsItsLevelAndTheDayIsReported)
+TEST_F(ChangeFetcherTest, WrongKeyShowsTheServicesDetail)
 {
-    const QJsonArray changes{Change("Carrier", QStringLiteral("2026-12-01"), 1),
-                             Change("Customer", QStringLiteral("2026-12-01"), 2),
-                             Change("Request", QStringLiteral("2026-12-01"), 3)};
-    const QJsonArray faults{QJsonObject{{QStringLiteral("call"), QStringLiteral("Changes")},
-                                        {QStringLiteral("role"), QStringLiteral("Supplier")},
-                                        {QStringLiteral("day"), QStringLiteral("2026-12-01")},
-                                        {QStringLiteral("page"), 0},
-                                        {QStringLiteral("status"), 503},
-                                        {QStringLiteral("Detail"), QStringLiteral("Održavanje")}}};
-    Start(Scenario(changes, faults));
-    QStringList expected{
-        QStringLiteral("01.12.2026|") + Loaded(seo::res::SEO_THIRDPARTY_DOCS),
-        QStringLiteral("01.12.2026|") + Loaded(seo::res::SEO_INBOUND_DOCS),
-        QStringLiteral("01.12.2026|") + seo::res::SEO_GET_CHANGES_CALL_ERR};
-    expected.sort();
-    EXPECT_EQ(Fetch(Day1, Day1), expected);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent WHERE seoeventid LIKE "
-                                   "'Request%'")),
-              0)
-        << "the request role comes after the failing one and is not asked";
+    Start(Scenario({}));
+    seo::ChangeFetcher fetcher(*m_client, QStringLiteral("wrong"),
+                               m_security->Connection().connectionName(), 0);
+    QStringList log;
+    QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine,
+                     [&log](const FetchLogLine &line) { log << line.Message; });
+    EXPECT_FALSE(fetcher.Run(Day1, Day1));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("HTTP 401 – API ključ nije ispravan")))
+        << log[0].toStdString();
 }
 
 TEST_F(ChangeFetcherTest, RangeOfDaysIsFetchedDayByDayAndTwiceChangesNothing)
@@ -153,42 +275,73 @@ TEST_F(ChangeFetcherTest, RangeOfDaysIsFetchedDayByDayAndTwiceChangesNothing)
     EXPECT_TRUE(log.contains(QStringLiteral("02.12.2026|") + Nothing(seo::res::SEO_REQUESTS)));
     EXPECT_TRUE(log.contains(QStringLiteral("03.12.2026|") + Loaded(seo::res::SEO_OUTBOUND_DOCS)));
     const QString dump = QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT d.seoid, d.status, d.statusdate, e.seoeventid, e.date, "
-        "e.seoeventts FROM seodocument d JOIN seoevent e ON e.despatchadviceid = d.seoid) AS x");
-    EXPECT_EQ(Count(dump), 2);
-    const int before = Count(QStringLiteral("SELECT CRC32(GROUP_CONCAT(CONCAT_WS('|', seoid, "
-                                            "`number`, status, statusdate, seodirection) ORDER BY "
-                                            "seoid)) FROM seodocument"));
+        "SELECT CRC32(GROUP_CONCAT(CONCAT_WS('|', d.seoid, d.`number`, d.status, d.statusdate, "
+        "d.seodirection, d.changedates, e.seoeventid, e.date, e.seoeventts) ORDER BY d.seoid)) "
+        "FROM seodocument d JOIN seoevent e ON e.despatchadviceid = d.seoid");
+    const int before = Count(dump);
     Fetch(Day1, QDate(2026, 12, 3));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 2);
-    EXPECT_EQ(Count(QStringLiteral("SELECT CRC32(GROUP_CONCAT(CONCAT_WS('|', seoid, `number`, "
-                                   "status, statusdate, seodirection) ORDER BY seoid)) FROM "
-                                   "seodocument")),
-              before);
+    EXPECT_EQ(Count(dump), before);
 }
 
-TEST_F(ChangeFetcherTest, MergeFailureIsLoggedWithItsReason)
+TEST_F(ChangeFetcherTest, BadChangeIsLoggedAndTheOthersAreStored)
 {
     QJsonObject tooLong = Change("Customer", QStringLiteral("2026-12-01"), 1);
     tooLong.insert(QStringLiteral("Id"), QString(40, QLatin1Char('x')));
-    Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 0), tooLong}));
+    Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 0), tooLong,
+                    Change("Customer", QStringLiteral("2026-12-01"), 2)}));
     seo::ChangeFetcher fetcher(*m_client, Key, m_security->Connection().connectionName(), 0);
     QList<FetchLogLine> lines;
     QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine,
-                     [&lines](const FetchLogLine &line, int) { lines << line; });
-    fetcher.Fetch(Day1, Day1);
-    fetcher.WaitForWorkers();
+                     [&lines](const FetchLogLine &line) { lines << line; });
+    EXPECT_FALSE(fetcher.Run(Day1, Day1));
     const auto failure = std::find_if(lines.begin(), lines.end(), [](const FetchLogLine &line) {
         return line.LineKind == FetchLogLine::Kind::Failure;
     });
     ASSERT_NE(failure, lines.end());
-    EXPECT_TRUE(failure->Message.contains(QStringLiteral("Data too long")))
+    EXPECT_TRUE(failure->Message.startsWith(QStringLiteral("Promena xxxx")))
         << failure->Message.toStdString();
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 1)
-        << "the change before the failing one stays";
+    EXPECT_TRUE(failure->Message.contains(QStringLiteral("duži od 36")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 2);
 }
 
-TEST_F(ChangeFetcherTest, FormRefusesToCloseWhileAWorkerRuns)
+TEST_F(ChangeFetcherTest, CancelStopsFurtherRequests)
+{
+    struct Case {
+        const char *name;
+        int pauseMs;
+        int delayMs; // the carrier's answer takes this long
+    };
+    const Case cases[] = {
+        {"during the pause between requests", 2000, 0},
+        {"while a request is on its way", 0, 1500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(Scenario({Change("Carrier", QStringLiteral("2026-12-01"), 1),
+                        Change("Customer", QStringLiteral("2026-12-01"), 2)},
+                       {Fault("Carrier", {{QStringLiteral("delayMs"), c.delayMs}})}));
+        seo::ChangeFetcher fetcher(*m_client, Key, m_security->Connection().connectionName(),
+                                   c.pauseMs);
+        bool cancelled = false;
+        QObject::connect(&fetcher, &seo::ChangeFetcher::Finished,
+                         [&cancelled](bool, bool wasCancelled) { cancelled = wasCancelled; });
+        fetcher.Start(Day1, QDate(2026, 12, 5));
+        QTimer::singleShot(500, &fetcher, &seo::ChangeFetcher::Cancel);
+        QEventLoop loop;
+        QObject::connect(&fetcher, &seo::ChangeFetcher::Finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(m_sandbox->Calls(QStringLiteral("Changes")).size(), 1);
+        QEventLoop later;
+        QTimer::singleShot(c.pauseMs + 200, &later, &QEventLoop::quit);
+        later.exec();
+        EXPECT_EQ(m_sandbox->Calls(QStringLiteral("Changes")).size(), 1)
+            << "nothing is asked after the cancel";
+    }
+}
+
+TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
 {
     Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 1)}));
     // Another session holds the table, so the worker's merge waits.
@@ -200,25 +353,42 @@ TEST_F(ChangeFetcherTest, FormRefusesToCloseWhileAWorkerRuns)
         seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
         form.show();
         form.GetChangesActionExecute();
+        while (form.RunningWorkers() == 0 && form.IsFetching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ASSERT_GT(form.RunningWorkers(), 0);
         EXPECT_FALSE(form.close());
         form.reject();
-        EXPECT_TRUE(form.isVisible()) << "Esc and Otkaži are refused too";
+        EXPECT_TRUE(form.isVisible()) << "the form waits for the worker";
         EXPECT_EQ(m_ui.ShutdownBlockReason(), seo::res::THREAD_SAFE_WAIT_MESSAGE);
 
         QSqlQuery(other).exec(QStringLiteral("UNLOCK TABLES"));
-        while (form.RunningWorkers() > 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 4);
-        SaveScreenshot(form, QStringLiteral("get-changes.png"));
-        EXPECT_TRUE(form.close());
-        EXPECT_FALSE(form.isVisible());
+        while (form.isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_FALSE(form.IsFetching());
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_TRUE(m_ui.ShutdownBlockReason().isEmpty());
-
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 1)
+            << "what was read before the cancel is stored";
         other.close();
     }
     QSqlDatabase::removeDatabase(blocker);
+}
+
+TEST_F(ChangeFetcherTest, FormShowsTheRunAndItsEnd)
+{
+    Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 1)},
+                   {Fault("Supplier", {{QStringLiteral("status"), 503},
+                                       {QStringLiteral("Detail"), QStringLiteral("Održavanje")}})}));
+    seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
+    form.show();
+    form.GetChangesActionExecute();
+    while (form.IsFetching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 3);
+    EXPECT_TRUE(form.StatusLabel()->text().contains(QStringLiteral("sa greškama")))
+        << form.StatusLabel()->text().toStdString();
+    SaveScreenshot(form, QStringLiteral("get-changes.png"));
+    EXPECT_TRUE(form.close());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using edn::TBusinessChangePublicModel;
@@ -66,7 +68,27 @@ protected:
 
     static int Merge(int direction, QList<TBusinessChangePublicModel> changes)
     {
-        return ChangeMerge(s_db->Connection()).MergePage(direction, Page(std::move(changes)));
+        const ChangeMerge::Result result =
+            ChangeMerge(s_db->Connection()).MergePage(direction, Page(std::move(changes)));
+        EXPECT_TRUE(result.Failures.isEmpty()) << result.Failures.join(QLatin1Char('\n')).toStdString();
+        return result.Merged;
+    }
+
+    // Every row of the four tables, without row ids and time stamps, in a fixed order.
+    static QStringList Snapshot()
+    {
+        QStringList all;
+        const std::pair<const char *, const char *> tables[] = {
+            {"seoevent", "seoeventid"},
+            {"seodocument", "seoid, seodirection, documentid"},
+            {"seoapplicationresponse", "applicationresponseid"},
+            {"seobusinessmessage", "seoeventid, code, details"}};
+        for (const auto &[table, order] : tables) {
+            for (const QString &row : Rows(QLatin1String(table), QLatin1String(order))) {
+                all << QLatin1String(table) + QLatin1Char(':') + row;
+            }
+        }
+        return all;
     }
 
     // The rows of a table, one text per row, without the columns that hold row time stamps.
@@ -79,7 +101,9 @@ protected:
             QStringList cells;
             const QSqlRecord record = query.record();
             for (int i = 0; i < record.count(); ++i) {
-                if (!record.fieldName(i).endsWith(QLatin1String("ts")))
+                const QString name = record.fieldName(i);
+                if (!name.endsWith(QLatin1String("ts")) && name != QLatin1String("seodocumentid")
+                    && name != QLatin1String("seobusinessmessageid"))
                     cells << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
             }
             rows << cells.join(QLatin1Char('|'));
@@ -217,7 +241,7 @@ TEST_F(ChangeMergeTest, EmptyNumberKeepsTheStoredNumber)
 TEST_F(ChangeMergeTest, OwnDocumentWithoutServiceIdReceivesIt)
 {
     s_db->Exec(QStringLiteral("INSERT INTO seodocument (seoid, type, seodirection, documentid, "
-                              "status) VALUES ('', 'W', -1, 57, 'Pending')"));
+                              "status) VALUES (NULL, 'W', -1, 57, 'Pending')"));
     TBusinessChangePublicModel created = Despatch(
         QStringLiteral("e1"), QStringLiteral("Sent"), Utc(1, 9),
         QStringLiteral("57-WO-261201-091500-W"));
@@ -265,7 +289,7 @@ TEST_F(ChangeMergeTest, RequestCreatedDocumentTakesRequestStatusOnlyFromPendingO
         SCOPED_TRACE(c.stored ? c.stored : "null");
         s_db->Clear();
         s_db->Exec(QStringLiteral("INSERT INTO seodocument (seoid, type, seodirection, "
-                                  "documentid, status) VALUES ('', 'W', -1, 57, %1)")
+                                  "documentid, status) VALUES (NULL, 'W', -1, 57, %1)")
                        .arg(c.stored ? QStringLiteral("'%1'").arg(QLatin1String(c.stored))
                                      : QStringLiteral("NULL")));
         TBusinessChangePublicModel change = Change(QStringLiteral("e1"),
@@ -306,24 +330,220 @@ TEST_F(ChangeMergeTest, BusinessMessagesAreReplacedWhenTheirNumberDiffers)
         << "the same number of messages is not rewritten";
 }
 
-TEST_F(ChangeMergeTest, FailingChangeIsLeftOutWholeAndTheOnesBeforeItStay)
+TEST_F(ChangeMergeTest, BadChangeIsLeftOutWholeAndTheOthersAreStored)
 {
-    TBusinessChangePublicModel tooLong = Despatch(QStringLiteral("e2"), QStringLiteral("Sent"),
-                                                  Utc(1, 10));
-    tooLong.Data.DespatchAdvice.Id = QString(37, QLatin1Char('x'));
-    try {
-        Merge(1, {Despatch(QStringLiteral("e1"), QStringLiteral("Received"), Utc(1, 9)), tooLong,
-                  Change(QStringLiteral("e3"), QStringLiteral("DocumentRequest.Succeeded"),
-                         Utc(1, 11), QStringLiteral("57-REQ"))});
-        FAIL() << "the change with the overlong id was merged";
-    } catch (const host::Error &error) {
-        EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Promena e2: ")))
-            << error.Text().toStdString();
-        EXPECT_TRUE(error.Text().contains(QStringLiteral("Data too long"))) << "the reason";
+    struct Case {
+        const char *name;
+        TBusinessChangePublicModel bad;
+        const char *reason;
+    };
+    TBusinessChangePublicModel longAdviceId = Despatch(QStringLiteral("e2"),
+                                                       QStringLiteral("Sent"), Utc(1, 10));
+    longAdviceId.Data.DespatchAdvice.Id = QString(37, QLatin1Char('x'));
+    TBusinessChangePublicModel longEventId = Despatch(QString(37, QLatin1Char('e')),
+                                                      QStringLiteral("Sent"), Utc(1, 10));
+    TBusinessChangePublicModel nothingToAttach = Change(
+        QStringLiteral("e2"), QStringLiteral("DespatchSupplier.DespatchAdviceSent"), Utc(1, 10));
+    nothingToAttach.Data.RequestStatus = QStringLiteral("Sent");
+    const Case cases[] = {
+        {"advice id longer than the service's", longAdviceId, "duži od 36"},
+        {"event id longer than the service's", longEventId, "duži od 36"},
+        {"neither advice nor request", nothingToAttach, "ni otpremnicu"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_db->Clear();
+        TBusinessChangePublicModel after = Despatch(QStringLiteral("e3"),
+                                                    QStringLiteral("Delivered"), Utc(1, 11));
+        after.Data.DespatchAdvice.Id = ReceiptId;
+        const ChangeMerge::Result result = ChangeMerge(s_db->Connection()).MergePage(
+            1, Page({Despatch(QStringLiteral("e1"), QStringLiteral("Received"), Utc(1, 9)), c.bad,
+                     after}));
+        EXPECT_EQ(result.Merged, 2);
+        ASSERT_EQ(result.Failures.size(), 1);
+        EXPECT_TRUE(result.Failures[0].startsWith(QStringLiteral("Promena %1: ").arg(c.bad.Id)))
+            << result.Failures[0].toStdString();
+        EXPECT_TRUE(result.Failures[0].contains(QString::fromUtf8(c.reason)))
+            << result.Failures[0].toStdString();
+        EXPECT_EQ(Count(QStringLiteral("seoevent")), 2) << "nothing of the bad change is kept";
+        EXPECT_EQ(Count(QStringLiteral("seodocument")), 2) << "the change after it is stored";
     }
-    EXPECT_EQ(Rows(QStringLiteral("seoevent"), QStringLiteral("seoeventid")).size(), 1)
-        << "the failing change's event is not kept, nor the change after it";
-    EXPECT_EQ(Count(QStringLiteral("seodocument")), 1);
+}
+
+TEST_F(ChangeMergeTest, LongTextsAreStoredWhole)
+{
+    TBusinessChangePublicModel change = Despatch(QStringLiteral("e1"),
+                                                 QStringLiteral("Cancelled"), Utc(1, 9));
+    change.Data.CancelReason = QString(1000, QChar(u'ž'));
+    change.Data.BusinessMessages.append({QStringLiteral("XmlInvalid"), QStringLiteral("SCH-1"),
+                                         QStringLiteral("Error"), QString(5000, QLatin1Char('d')),
+                                         QString(3000, QLatin1Char('/'))});
+    EXPECT_EQ(Merge(1, {change}), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT cancelreason FROM seodocument")).toString(),
+              change.Data.CancelReason);
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT(LENGTH(details), '|', LENGTH(path)) FROM "
+                                   "seobusinessmessage"))
+                  .toString(),
+              QStringLiteral("5000|3000"));
+}
+
+// The service pages newest first, pages shift while a day is read, and days may be fetched in
+// any order: the tables must come out the same every way, and a second merge changes nothing.
+TEST_F(ChangeMergeTest, TablesDoNotDependOnTheOrderOfChanges)
+{
+    struct Case {
+        const char *name;
+        const char *ownRow; // a row the company wrote before the service numbered it
+        int direction;
+        QList<TBusinessChangePublicModel> changes;
+    };
+
+    // The company's despatch advice: created through its request, then a status of the
+    // customer's that names no request.
+    TBusinessChangePublicModel sent = Despatch(QStringLiteral("o1"), QStringLiteral("Sent"),
+                                               Utc(1, 9), QStringLiteral("57-WO-261201-090000-W"));
+    sent.Type = QStringLiteral("DespatchSupplier.DespatchAdviceSent");
+    TBusinessChangePublicModel confirmed = Despatch(QStringLiteral("o2"),
+                                                    QStringLiteral("Delivery confirmed"),
+                                                    Utc(1, 15));
+    confirmed.Type = QStringLiteral("DespatchSupplier.DeliveryConfirmed");
+    confirmed.Data.DespatchAdvice.Number.clear();
+    confirmed.Data.DeliveryConfirmationDateUtc = Utc(1, 14, 30);
+    confirmed.Data.ApplicationResponse = {QStringLiteral("ar-1"), QStringLiteral("6"), false};
+
+    // A received despatch advice whose values change from event to event.
+    TBusinessChangePublicModel received = Despatch(QStringLiteral("i1"),
+                                                   QStringLiteral("Received"), Utc(2, 8));
+    received.Data.DespatchAdvice.Number = QStringLiteral("OTP-1");
+    received.Data.DespatchAdvice.DeliveryAddressObjectCode = QStringLiteral("MP-1");
+    received.Data.DespatchAdvice.DespatchAddressObjectCode = QStringLiteral("CM-1");
+    received.Data.CancelReason = QStringLiteral("prvi razlog");
+    TBusinessChangePublicModel corrected = Despatch(QStringLiteral("i2"), QString(), Utc(2, 10));
+    corrected.Data.DespatchAdvice.Number = QStringLiteral("OTP-1a");
+    corrected.Data.DespatchAdvice.DeliveryAddressObjectCode = QStringLiteral("MP-2");
+    corrected.Data.TransportationStartDate = edn::FromLocal(QDateTime(QDate(2026, 12, 2),
+                                                                      QTime(9, 30)));
+    TBusinessChangePublicModel cancelled = Despatch(QStringLiteral("i3"),
+                                                    QStringLiteral("Cancelled"), Utc(2, 12));
+    cancelled.Data.DespatchAdvice.Number.clear();
+    cancelled.Data.CancelReason = QStringLiteral("drugi razlog");
+
+    // A receipt advice whose flag is set by one event and cleared by a later one, with a
+    // failed request in between.
+    TBusinessChangePublicModel receipt = Change(QStringLiteral("r1"),
+                                                QStringLiteral("DeliveryCustomer."
+                                                               "ReceiptAdviceCreated"),
+                                                Utc(3, 9));
+    receipt.Data.ReceiptAdvice = {ReceiptId, QStringLiteral("PR-1"), QStringLiteral("Sent"), true,
+                                  QString(), QString()};
+    TBusinessChangePublicModel receiptLater = receipt;
+    receiptLater.Id = QStringLiteral("r3");
+    receiptLater.Date = Utc(3, 11);
+    receiptLater.Data.ReceiptAdvice.Status = QStringLiteral("Accepted");
+    receiptLater.Data.ReceiptAdvice.IsAutogenerated = false;
+    TBusinessChangePublicModel failed = Change(QStringLiteral("r2"),
+                                               QStringLiteral("DocumentRequest.Failed"),
+                                               Utc(3, 10), QStringLiteral("58-JI-REQRA"));
+    failed.Data.BusinessMessages.append({QStringLiteral("XmlInvalid"), QStringLiteral("C-1"),
+                                         QStringLiteral("Error"), QStringLiteral("Prva"), {}});
+    failed.Data.BusinessMessages.append({QStringLiteral("XmlInvalid"), QStringLiteral("C-2"),
+                                         QStringLiteral("Error"), QStringLiteral("Druga"), {}});
+
+    const Case cases[] = {
+        {"own document numbered by its request", "57", -1, {sent, confirmed}},
+        {"received document changed three times", nullptr, 1, {received, corrected, cancelled}},
+        {"receipt advice with a failed request", nullptr, -1, {receipt, failed, receiptLater}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TBusinessChangePublicModel> newestFirst = c.changes;
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        const std::pair<const char *, std::function<void()>> orders[] = {
+            {"one page, oldest first", [&] { Merge(c.direction, c.changes); }},
+            {"one page, newest first", [&] { Merge(c.direction, newestFirst); }},
+            {"a page each, oldest first",
+             [&] {
+                 for (const TBusinessChangePublicModel &change : c.changes)
+                     Merge(c.direction, {change});
+             }},
+            {"a page each, newest first",
+             [&] {
+                 for (const TBusinessChangePublicModel &change : newestFirst)
+                     Merge(c.direction, {change});
+             }},
+        };
+        QStringList expected;
+        for (const auto &[order, merge] : orders) {
+            SCOPED_TRACE(order);
+            s_db->Clear();
+            if (c.ownRow)
+                s_db->Exec(QStringLiteral("INSERT INTO seodocument (type, seodirection, "
+                                          "documentid, status, userid) VALUES ('W', %1, %2, "
+                                          "'Pending', 3)")
+                               .arg(c.direction)
+                               .arg(QLatin1String(c.ownRow)));
+            merge();
+            const QStringList tables = Snapshot();
+            if (expected.isEmpty())
+                expected = tables;
+            EXPECT_EQ(tables, expected);
+            Merge(c.direction, newestFirst);
+            EXPECT_EQ(Snapshot(), expected) << "a second merge changes nothing";
+        }
+        EXPECT_EQ(Count(QStringLiteral("seodocument")), 1) << expected.join(QLatin1Char('\n')).toStdString();
+    }
+    // What the last case must show, so that "the same every way" is also the right way.
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', status, isautogenerated) FROM "
+                                   "seodocument"))
+                  .toString(),
+              QStringLiteral("Accepted|0"));
+}
+
+TEST_F(ChangeMergeTest, NewestValueOfEveryColumnWins)
+{
+    // Fetched day by day backwards: each older change comes after a newer one.
+    TBusinessChangePublicModel newer = Despatch(QStringLiteral("e2"), QStringLiteral("Cancelled"),
+                                                Utc(2, 9));
+    newer.Data.DespatchAdvice.Number = QStringLiteral("OTP-new");
+    newer.Data.DespatchAdvice.DeliveryAddressObjectCode = QStringLiteral("NEW");
+    newer.Data.CancelReason = QStringLiteral("novi razlog");
+    TBusinessChangePublicModel older = Despatch(QStringLiteral("e1"), QStringLiteral("Received"),
+                                                Utc(1, 9));
+    older.Data.DespatchAdvice.Number = QStringLiteral("OTP-old");
+    older.Data.DespatchAdvice.DeliveryAddressObjectCode = QStringLiteral("OLD");
+    older.Data.DespatchAdvice.DespatchAddressObjectCode = QStringLiteral("ONLY-OLD");
+    older.Data.CancelReason = QStringLiteral("stari razlog");
+    Merge(1, {newer});
+    Merge(1, {older});
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', status, `number`, "
+                                   "deliveryaddressobjectcode, despatchaddressobjectcode, "
+                                   "cancelreason) FROM seodocument"))
+                  .toString(),
+              QStringLiteral("Cancelled|OTP-new|NEW|ONLY-OLD|novi razlog"))
+        << "an older change fills in what no newer one said, and nothing else";
+}
+
+TEST_F(ChangeMergeTest, OwnRowAndNumberedRowBecomeOne)
+{
+    // The customer's status came first and made a row of its own; then the change that ties
+    // the service's id to the company's row arrives.
+    s_db->Exec(QStringLiteral("INSERT INTO seodocument (type, seodirection, documentid, status, "
+                              "userid, partnername) VALUES ('W', -1, 57, 'Pending', 3, "
+                              "'Kupac d.o.o.')"));
+    TBusinessChangePublicModel confirmed = Despatch(QStringLiteral("e2"),
+                                                    QStringLiteral("Delivery confirmed"),
+                                                    Utc(1, 15));
+    confirmed.Data.DespatchAdvice.DeliveryAddressObjectCode = QStringLiteral("MP-9");
+    Merge(-1, {confirmed});
+    ASSERT_EQ(Count(QStringLiteral("seodocument")), 2);
+    TBusinessChangePublicModel sent = Despatch(QStringLiteral("e1"), QStringLiteral("Sent"),
+                                               Utc(1, 9), QStringLiteral("57-WO-261201-090000-W"));
+    Merge(-1, {sent});
+    EXPECT_EQ(Rows(QStringLiteral("seodocument"), QStringLiteral("1")),
+              QStringList{DespatchId + QStringLiteral(
+                  "|W|-1|OTP-2026-118|57|Delivery confirmed|2026-12-01T15:00:00.000|3|MP-9|NULL|0|"
+                  "NULL|NULL|NULL|Kupac d.o.o.|")
+                  + Value(QStringLiteral("SELECT changedates FROM seodocument")).toString()});
 }
 
 TEST_F(ChangeMergeTest, MergingTheSamePageTwiceChangesNothing)

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,13 +105,66 @@ TEST_F(CliCommandsTest, DayWithCommunicationErrorEndsWithStatusOne)
         << out.toStdString();
 }
 
+TEST_F(CliCommandsTest, TwoFetchesAtOnceGiveOneRowPerDocument)
+{
+    // A scheduled fetch and a user's fetch of the same days at the same time.
+    QJsonArray changes;
+    for (int n = 0; n < 300; ++n) {
+        QJsonObject received = Received(QStringLiteral("2026-12-01"),
+                                        QStringLiteral("r%1").arg(n), QStringLiteral("OTP-%1").arg(n));
+        received.insert(QStringLiteral("Date"),
+                        QStringLiteral("2026-12-01T09:%1:00Z").arg(n % 60, 2, 10, QLatin1Char('0')));
+        changes.append(received);
+        QJsonObject delivered = Received(QStringLiteral("2026-12-02"),
+                                         QStringLiteral("d%1").arg(n), QString());
+        QJsonObject data = delivered[QStringLiteral("Data")].toObject();
+        QJsonObject advice = data[QStringLiteral("DespatchAdvice")].toObject();
+        advice.insert(QStringLiteral("Id"), QStringLiteral("d-r%1").arg(n));
+        advice.insert(QStringLiteral("Status"), QStringLiteral("Delivered"));
+        data.insert(QStringLiteral("DespatchAdvice"), advice);
+        delivered.insert(QStringLiteral("Data"), data);
+        changes.append(delivered);
+    }
+    m_sandbox = std::make_unique<edntest::TSandboxProcess>(
+        QJsonObject{{QStringLiteral("apiKey"), QStringLiteral("cli-key")},
+                    {QStringLiteral("changes"), changes}});
+    ASSERT_TRUE(m_sandbox->IsRunning());
+    const QStringList arguments = QStringList{QStringLiteral("fetch-changes"),
+                                              QStringLiteral("--from"), QStringLiteral("2026-12-01"),
+                                              QStringLiteral("--to"), QStringLiteral("2026-12-02"),
+                                              QStringLiteral("--socket"), TestDatabase::Socket(),
+                                              QStringLiteral("--database"), m_db.Name()}
+                                  + ServiceOptions();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    QProcess first;
+    QProcess second;
+    for (QProcess *cli : {&first, &second}) {
+        cli->setProcessEnvironment(environment);
+        cli->start(QStringLiteral(SEO_CLI), arguments);
+    }
+    for (QProcess *cli : {&first, &second}) {
+        ASSERT_TRUE(cli->waitForFinished(120000));
+        EXPECT_EQ(cli->exitCode(), 0) << cli->readAllStandardOutput().toStdString();
+    }
+    QSqlQuery query(m_db.Connection());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT COUNT(*), COUNT(DISTINCT seoid, seodirection), SUM(status = 'Delivered'), "
+        "SUM(`number` LIKE 'OTP-%') FROM seodocument")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 300);
+    EXPECT_EQ(query.value(1).toInt(), 300);
+    EXPECT_EQ(query.value(2).toInt(), 300);
+    EXPECT_EQ(query.value(3).toInt(), 300);
+}
+
 TEST_F(CliCommandsTest, UnreachableDatabaseIsNamed)
 {
     QProcess cli;
     cli.start(QStringLiteral(SEO_CLI), {QStringLiteral("list"), QStringLiteral("--socket"),
                                         QStringLiteral("/nonexistent.sock")});
     ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(cli.exitCode(), 3);
     EXPECT_TRUE(cli.readAllStandardError().contains("/nonexistent.sock"));
 }
 
