@@ -47,6 +47,7 @@ CREATE TABLE IF NOT EXISTS seodocument (
     PRIMARY KEY (seodocumentid),
     -- one row per document and side, whoever merges; rows without a service id are free
     UNIQUE KEY uq_seodocument_seoid (seoid, seodirection),
+    CONSTRAINT chk_seodocument_seoid CHECK (seoid <> ''),
     KEY idx_seodocument_documentid (documentid)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
@@ -133,7 +134,8 @@ SET @seo_sql = IF(@seo_upgrade,
         MODIFY cancelreason TEXT NULL,
         ADD COLUMN changedates TEXT NULL,
         DROP INDEX IF EXISTS idx_seodocument_seoid,
-        ADD UNIQUE KEY IF NOT EXISTS uq_seodocument_seoid (seoid, seodirection)',
+        ADD UNIQUE KEY IF NOT EXISTS uq_seodocument_seoid (seoid, seodirection),
+        ADD CONSTRAINT chk_seodocument_seoid CHECK (seoid <> \'\')',
     'DO 0');
 PREPARE seo_step FROM @seo_sql; EXECUTE seo_step; DEALLOCATE PREPARE seo_step;
 

@@ -33,10 +33,9 @@ namespace {
 constexpr int MaxDays = 31;
 
 const QString EndedWithErrorsText =
-    QStringLiteral("Status: Prevlačenje promena je završeno sa greškama; neke promene nisu "
-                   "sačuvane (crveni redovi).");
+    QStringLiteral("Status: Prevlačenje promena je završeno sa greškama.");
 const QString CancellingText =
-    QStringLiteral("Status: Prevlačenje se prekida; čeka se da se upišu već preuzete promene.");
+    QStringLiteral("Status: Prevlačenje se prekida; upisuju se već preuzete promene.");
 const QString CancelledText = QStringLiteral("Status: Prevlačenje promena je prekinuto.");
 
 QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
@@ -100,6 +99,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     groups->addWidget(logGroup, 1);
 
     m_progress->setTextVisible(false);
+    m_statusLabel->setWordWrap(true);
     QFont bold = m_statusLabel->font();
     bold.setBold(true);
     m_statusLabel->setFont(bold);
