@@ -13,7 +13,7 @@
 // started in a temporary folder and stopped at the end.
 #include "benchdatabase.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/store/seosql.h>
 #include <seo/ui/seonavigatorform.h>

@@ -2,7 +2,7 @@
 
 #include "modulesession.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <host/error.h>

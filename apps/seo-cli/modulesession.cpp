@@ -1,6 +1,6 @@
 #include "modulesession.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <QSettings>
@@ -42,7 +42,6 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
 
 ModuleSession::ModuleSession(const QCommandLineParser &parser)
 {
-    seo::InitializeModule();
     const QSettings settings(seo::TSEODM::LocalSettingsFile(), QSettings::IniFormat);
     host::ConnectionSettings connection;
     connection.Socket = Value(parser, OptionSocket, settings, QStringLiteral("Database/Socket"), {});
@@ -70,11 +69,6 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     m_serviceSettings = dm.ServiceSettings();
     if (parser.isSet(OptionServiceUrl))
         m_serviceSettings.BaseUrl = parser.value(OptionServiceUrl);
-}
-
-ModuleSession::~ModuleSession()
-{
-    seo::FinalizeModule();
 }
 
 QString ModuleSession::ConnectionName() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <seo/module/modulescope.h>
+
 #include <host/hostconsole.h>
 #include <host/securityservice.h>
 
@@ -20,7 +22,6 @@ public:
     static void AddOptions(QCommandLineParser &parser);
     // Connects to the database and reads the module's settings; raises host::Error.
     explicit ModuleSession(const QCommandLineParser &parser);
-    ~ModuleSession();
     ModuleSession(const ModuleSession &) = delete;
     ModuleSession &operator=(const ModuleSession &) = delete;
 
@@ -29,8 +30,11 @@ public:
     QString ConnectionName() const;
 
 private:
+    // Declared before the module's scope, so that they outlive it: the module lets go of the
+    // console and the connection first, also when the constructor fails half way.
     std::unique_ptr<host::SecurityService> m_security;
     std::shared_ptr<host::HostConsole> m_console;
+    seo::ModuleScope m_module;
     QString m_apiKey;
     edn::TServiceSettings m_serviceSettings;
 };

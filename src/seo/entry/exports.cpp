@@ -1,5 +1,7 @@
 // The entries the host resolves by name after loading the module.
-#include "moduleobjects.h"
+#include "seosnapinfactory.h"
+
+#include <seo/module/moduleobjects.h>
 
 #include <host/isnapinfactory.h>
 
@@ -9,7 +11,7 @@ extern "C" {
 
 Q_DECL_EXPORT void Initialize()
 {
-    seo::InitializeModule();
+    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 Q_DECL_EXPORT void Finalize()

@@ -1,6 +1,6 @@
 #include "seonavigator.h"
 
-#include "moduleobjects.h"
+#include <seo/module/moduleobjects.h>
 
 #include <seo/store/seodm.h>
 #include <seo/ui/seonavigatorform.h>

@@ -1,6 +1,6 @@
 #include "seosnapin.h"
 
-#include "moduleobjects.h"
+#include <seo/module/moduleobjects.h>
 #include "seonavigator.h"
 #include "seoviewer.h"
 

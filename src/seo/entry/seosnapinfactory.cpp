@@ -1,6 +1,6 @@
 #include "seosnapinfactory.h"
 
-#include "moduleobjects.h"
+#include <seo/module/moduleobjects.h>
 #include "seosnapin.h"
 
 namespace seo {

@@ -1,6 +1,6 @@
 #include "seoviewer.h"
 
-#include "moduleobjects.h"
+#include <seo/module/moduleobjects.h>
 #include "seosnapin.h"
 
 #include <seo/store/seodm.h>

@@ -1,9 +1,5 @@
 #include "moduleobjects.h"
 
-#include "seosnapinfactory.h"
-
-#include <seo/store/seodm.h>
-
 #include <host/error.h>
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
@@ -15,7 +11,7 @@ namespace {
 
 struct ModuleObjects {
     std::shared_ptr<host::ISnapinFactory> factory;
-    std::unique_ptr<TSEODM> dataModule;
+    std::unique_ptr<TSEODM, DataModuleDeleter> dataModule;
     std::shared_ptr<host::IConsole> console;
     TSEOOptionsTabFrame *optionTab = nullptr;
 };
@@ -28,11 +24,11 @@ ModuleObjects &Objects()
 
 } // namespace
 
-void InitializeModule()
+void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory)
 {
     ModuleObjects &objects = Objects();
-    objects.factory = std::make_shared<TSEOSnapinFactory>();
-    objects.dataModule = std::make_unique<TSEODM>();
+    objects.factory = std::move(factory);
+    objects.dataModule = MakeDataModule();
 }
 
 void FinalizeModule()

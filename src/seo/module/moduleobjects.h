@@ -16,8 +16,16 @@ namespace seo {
 class TSEODM;
 class TSEOOptionsTabFrame;
 
-// Creates the factory, then the data module (which reads the local options).
-void InitializeModule();
+// The data module's life is the store's to make and end (the store knows the class; this
+// folder sits below it and does not).
+struct DataModuleDeleter {
+    void operator()(TSEODM *dataModule) const;
+};
+std::unique_ptr<TSEODM, DataModuleDeleter> MakeDataModule();
+
+// Keeps the snap-in factory (none for a program without a host, such as seo-cli), then
+// creates the data module (which reads the local options).
+void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory = {});
 // Frees the data module first, then releases the factory and the console.
 void FinalizeModule();
 

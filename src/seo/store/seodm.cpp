@@ -5,7 +5,7 @@
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 
 #include <host/dbinifile.h>
 #include <host/error.h>
@@ -102,6 +102,16 @@ TSEODM::TSEODM(QObject *parent)
 }
 
 TSEODM::~TSEODM() = default;
+
+std::unique_ptr<TSEODM, DataModuleDeleter> MakeDataModule()
+{
+    return std::unique_ptr<TSEODM, DataModuleDeleter>(new TSEODM);
+}
+
+void DataModuleDeleter::operator()(TSEODM *dataModule) const
+{
+    delete dataModule;
+}
 
 void TSEODM::SetUpDocumentList()
 {

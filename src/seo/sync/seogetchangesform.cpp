@@ -3,7 +3,7 @@
 #include "changefetcher.h"
 
 #include <seo/domain/resourcestrings.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <host/hosttexts.h>

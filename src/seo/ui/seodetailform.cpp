@@ -1,6 +1,6 @@
 #include "seodetailform.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <QPushButton>

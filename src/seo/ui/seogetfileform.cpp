@@ -1,6 +1,6 @@
 #include "seogetfileform.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 
 #include <host/iuserinteraction.h>
 

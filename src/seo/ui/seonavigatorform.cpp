@@ -5,7 +5,7 @@
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <host/hostfunctions.h>

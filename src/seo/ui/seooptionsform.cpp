@@ -3,7 +3,7 @@
 #include "seooptionsimporttabframe.h"
 #include "seooptionstabframe.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <QHBoxLayout>

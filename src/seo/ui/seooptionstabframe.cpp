@@ -1,7 +1,7 @@
 #include "seooptionstabframe.h"
 
 #include <seo/domain/resourcestrings.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <host/hostfunctions.h>

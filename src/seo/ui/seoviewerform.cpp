@@ -6,7 +6,7 @@
 #include "seooptionsform.h"
 
 #include <seo/domain/resourcestrings.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/displaytext.h>
 #include <seo/store/seodm.h>
 #include <seo/sync/seogetchangesform.h>

@@ -1,6 +1,7 @@
 #include "../store/seodmfixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/entry/seosnapinfactory.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/entry/seonavigator.h>
 #include <seo/entry/seosnapin.h>
 #include <seo/store/seodm.h>
@@ -89,7 +90,7 @@ TEST_F(LifecycleTest, UnloadFreesTheDataModuleBeforeFactoryAndConsole)
     EXPECT_EQ(SEODM(), nullptr);
     EXPECT_EQ(seo::SnapinFactory(), nullptr);
     EXPECT_EQ(seo::GlobalConsole(), nullptr);
-    seo::InitializeModule();
+    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 TEST(PackageTest, HostLoadsTheModuleAtRunTime)

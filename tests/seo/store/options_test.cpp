@@ -1,6 +1,7 @@
 #include "seodmfixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/entry/seosnapinfactory.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <host/dbinifile.h>
@@ -30,7 +31,7 @@ protected:
     static void Reload()
     {
         seo::FinalizeModule();
-        seo::InitializeModule();
+        seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
     }
 };
 

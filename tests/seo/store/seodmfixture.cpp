@@ -1,6 +1,7 @@
 #include "seodmfixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/entry/seosnapinfactory.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
 #include <QFile>
@@ -28,7 +29,7 @@ void SeoDmFixture::SetUp()
     settings.Socket = TestDatabase::Socket();
     settings.Database = s_db->Name();
     m_security = std::make_unique<host::SecurityService>(settings, QStringLiteral("module"));
-    seo::InitializeModule();
+    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 void SeoDmFixture::TearDown()

@@ -3,7 +3,7 @@
 #include "support/screenshot.h"
 
 #include <seo/domain/resourcestrings.h>
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/sync/changefetcher.h>
 #include <seo/sync/seogetchangesform.h>

@@ -158,14 +158,34 @@ TEST_F(CliCommandsTest, TwoFetchesAtOnceGiveOneRowPerDocument)
     EXPECT_EQ(query.value(3).toInt(), 300);
 }
 
-TEST_F(CliCommandsTest, UnreachableDatabaseIsNamed)
+TEST_F(CliCommandsTest, DatabaseThatCannotServeIsNamedWithoutACrash)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(SEO_CLI), {QStringLiteral("list"), QStringLiteral("--socket"),
-                                        QStringLiteral("/nonexistent.sock")});
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 3);
-    EXPECT_TRUE(cli.readAllStandardError().contains("/nonexistent.sock"));
+    const QString empty = m_db.Name() + QStringLiteral("_empty");
+    QSqlQuery(m_db.Connection()).exec(QStringLiteral("CREATE DATABASE `%1`").arg(empty));
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QByteArray named;
+    };
+    const Case cases[] = {
+        {"unreachable server",
+         {QStringLiteral("--socket"), QStringLiteral("/nonexistent.sock")},
+         "/nonexistent.sock"},
+        {"database without the module's tables",
+         {QStringLiteral("--socket"), TestDatabase::Socket(), QStringLiteral("--database"), empty},
+         "doesn't exist"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess cli;
+        cli.start(QStringLiteral(SEO_CLI), QStringList{QStringLiteral("list")} + c.arguments);
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "no crash at exit";
+        EXPECT_EQ(cli.exitCode(), 3);
+        const QByteArray error = cli.readAllStandardError();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+    }
+    QSqlQuery(m_db.Connection()).exec(QStringLiteral("DROP DATABASE `%1`").arg(empty));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "../store/seodmfixture.h"
 #include "edispatchnote/sandboxprocess.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/sync/subscription.h>
 

@@ -6,7 +6,7 @@
 
 #include <seo-host/mainwindow.h>
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/filessource.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seogetfileform.h>

@@ -1,6 +1,6 @@
 #include "uifixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/entry/seosnapin.h>
 #include <seo/store/filessource.h>
 #include <seo/store/seodm.h>

@@ -1,6 +1,6 @@
 #include "uifixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/store/seosql.h>
 #include <seo/ui/seosearchsql.h>

@@ -1,7 +1,7 @@
 #include "modalcloser.h"
 #include "uifixture.h"
 
-#include <seo/entry/moduleobjects.h>
+#include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seoimages.h>
 #include <seo/ui/seoviewerform.h>
