@@ -7,12 +7,14 @@
 
 SET NAMES utf8mb4;
 
--- The company using the module and the sandbox's API key.
+-- The company using the module and the sandbox's API key, kept for a service at an own
+-- address (the local sandbox).
 REPLACE INTO settings (section, `key`, `value`) VALUES
     ('CompanyInfo', 'Name', 'Javor Promet d.o.o.'),
     ('CompanyInfo', 'Code', '104328974'),
     ('CompanyInfo', 'DebitorCompanyNumber', '10523'),
-    ('SEO', 'ApiKey', 'sandbox-key');
+    ('SEO', 'ApiKey', 'sandbox-key'),
+    ('SEO', 'ApiKeyService', 'Own');
 
 REPLACE INTO `user` (userid, username, firstname, lastname, email, active) VALUES
     (1, 'mpetrovic', 'Marko', 'Petrović', 'marko.petrovic@javorpromet.rs', 'y'),

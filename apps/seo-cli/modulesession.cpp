@@ -3,7 +3,10 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -22,6 +25,38 @@ QString Value(const QCommandLineParser &parser, const QString &option, const QSe
     return parser.isSet(option) ? parser.value(option) : settings.value(key, fallback).toString();
 }
 
+void Warn(const QString &text)
+{
+    std::fprintf(stderr, "upozorenje: %s\n", text.toUtf8().constData());
+}
+
+// A secret from the command line (visible to every user of the machine, so it is taken with a
+// warning), else from the environment, else from the settings file, which must then be
+// readable by its owner alone.
+QString Secret(const QCommandLineParser &parser, const QString &option, const char *environment,
+               const QSettings *settings, const QString &key)
+{
+    if (parser.isSet(option)) {
+        Warn(QStringLiteral("--%1 mogu da vide drugi korisnici ovog računara (na primer "
+                            "naredbom ps); koristite promenljivu %2 ili datoteku podešavanja "
+                            "koju čita samo vlasnik.")
+                 .arg(option, QLatin1String(environment)));
+        return parser.value(option);
+    }
+    if (qEnvironmentVariableIsSet(environment))
+        return qEnvironmentVariable(environment).trimmed();
+    if (settings == nullptr || !settings->contains(key))
+        return {};
+    const QFileInfo file(settings->fileName());
+    if (file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) {
+        Warn(QStringLiteral("datoteku %1 mogu da čitaju i drugi korisnici, pa se %2 iz nje ne "
+                            "koristi; ograničite je na vlasnika (chmod 600 %1).")
+                 .arg(file.filePath(), key));
+        return {};
+    }
+    return settings->value(key).toString();
+}
+
 } // namespace
 
 void ModuleSession::AddOptions(QCommandLineParser &parser)
@@ -32,10 +67,13 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
         {OptionPort, QStringLiteral("Database server port (default 3306)."), QStringLiteral("port")},
         {OptionDatabase, QStringLiteral("Database name (default seo)."), QStringLiteral("name")},
         {OptionUser, QStringLiteral("Database user (default root)."), QStringLiteral("name")},
-        {OptionPassword, QStringLiteral("Database password."), QStringLiteral("password")},
+        {OptionPassword, QStringLiteral("Database password (better: SEO_DB_PASSWORD in the "
+                                        "environment; others can read a command line)."),
+         QStringLiteral("password")},
         {OptionServiceUrl, QStringLiteral("Address of the despatch-note service."),
          QStringLiteral("url")},
-        {OptionApiKey, QStringLiteral("The service key (default: the stored one)."),
+        {OptionApiKey, QStringLiteral("The service key (default: SEO_API_KEY in the "
+                                      "environment, else the stored one)."),
          QStringLiteral("key")},
     });
 }
@@ -54,8 +92,8 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
                                 connection.Database);
     connection.UserName = Value(parser, OptionUser, settings, QStringLiteral("Database/User"),
                                 connection.UserName);
-    connection.Password = Value(parser, OptionPassword, settings,
-                                QStringLiteral("Database/Password"), {});
+    connection.Password = Secret(parser, OptionPassword, "SEO_DB_PASSWORD", &settings,
+                                 QStringLiteral("Database/Password"));
 
     m_security = std::make_unique<host::SecurityService>(connection);
     m_console = std::make_shared<host::HostConsole>();
@@ -65,7 +103,9 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     seo::TSEODM &dm = *seo::SEODM();
     dm.SetZConnection(m_security->Connection());
     dm.LoadOptions();
-    m_apiKey = parser.isSet(OptionApiKey) ? parser.value(OptionApiKey) : dm.ApiKey();
+    m_apiKey = Secret(parser, OptionApiKey, "SEO_API_KEY", nullptr, {});
+    if (m_apiKey.isEmpty())
+        m_apiKey = dm.ApiKey();
     m_serviceSettings = dm.ServiceSettings();
     if (parser.isSet(OptionServiceUrl))
         m_serviceSettings.BaseUrl = parser.value(OptionServiceUrl);

@@ -15,9 +15,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace seohost;
 using host::ConnectionSettings;
@@ -30,6 +33,7 @@ namespace {
 
 struct Options {
     ConnectionSettings connection;
+    bool passwordGiven = false;
     QString modulePath;
     qint64 userId = 0;
     QString screenshot;
@@ -77,7 +81,17 @@ Options ParseOptions(const QCoreApplication &app)
     options.connection.Port = parser.value(port).toInt();
     options.connection.Database = parser.value(database);
     options.connection.UserName = parser.value(login);
-    options.connection.Password = parser.value(password);
+    // The password from the command line is visible to every user of the machine (ps); the
+    // environment is not, and without either the login asks for it.
+    options.passwordGiven = parser.isSet(password) || qEnvironmentVariableIsSet("SEO_DB_PASSWORD");
+    if (parser.isSet(password)) {
+        std::fprintf(stderr, "upozorenje: --db-password mogu da vide drugi korisnici ovog "
+                             "računara; koristite promenljivu SEO_DB_PASSWORD ili unesite "
+                             "lozinku pri prijavi\n");
+        options.connection.Password = parser.value(password);
+    } else {
+        options.connection.Password = qEnvironmentVariable("SEO_DB_PASSWORD");
+    }
     options.modulePath = parser.isSet(module)
                              ? parser.value(module)
                              : QDir(QCoreApplication::applicationDirPath())
@@ -118,6 +132,34 @@ int Run(HostApplication &app, const Options &options, host::IUserInteraction &ui
     return result;
 }
 
+// Connects to the database; when the server refuses a user without a password, asks for one
+// (masked) until it is right or the user gives up.
+std::unique_ptr<SecurityService> Connect(const Options &options)
+{
+    ConnectionSettings settings = options.connection;
+    for (;;) {
+        auto security = std::make_unique<SecurityService>(settings);
+        try {
+            security->Prepare();
+            return security;
+        } catch (const host::Error &) {
+            const bool ask = security->AccessDenied() && !options.passwordGiven
+                && options.screenshot.isEmpty();
+            if (!ask)
+                throw;
+        }
+        security.reset();
+        bool ok = false;
+        settings.Password = QInputDialog::getText(
+            nullptr, QStringLiteral("Prijava na bazu podataka"),
+            QStringLiteral("Lozinka korisnika %1 za bazu %2 (%3):")
+                .arg(settings.UserName, settings.Database, settings.ServerText()),
+            QLineEdit::Password, QString(), &ok);
+        if (!ok)
+            throw host::Error(QStringLiteral("Prijava na bazu podataka je otkazana."));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,8 +172,8 @@ int main(int argc, char **argv)
     host::WidgetUserInteraction ui;
     app.SetUserInteraction(&ui);
     try {
-        SecurityService security(options.connection);
-        security.Prepare();
+        const std::unique_ptr<SecurityService> connected = Connect(options);
+        SecurityService &security = *connected;
         qint64 userId = options.userId;
         if (userId == 0) {
             LoginDialog login(security.Connection());

@@ -46,6 +46,13 @@ void RequireKey(const QString &apiKey)
     if (apiKey.trimmed().isEmpty())
         throw TFailure(QStringLiteral("API ključ nije podešen. Unesite ga u podešavanjima "
                                       "modula."));
+    // A line break in the key would add a header of its own to the request.
+    for (const QChar c : apiKey) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            throw TFailure(QStringLiteral("API ključ sadrži kontrolne znakove (na primer "
+                                          "prelazak u novi red) i zato nije poslat. Unesite "
+                                          "ključ ponovo u podešavanjima modula."));
+    }
 }
 
 // Identifiers become URL path segments and file names: only plain ones pass.

@@ -42,6 +42,8 @@ void SecurityService::Prepare()
     if (db.isOpen())
         return;
     if (!db.open()) {
+        // MySQL's "access denied for user".
+        m_accessDenied = db.lastError().nativeErrorCode() == QLatin1String("1045");
         const QString reason = db.lastError().databaseText().isEmpty()
                                    ? db.lastError().text()
                                    : db.lastError().databaseText();

@@ -20,12 +20,15 @@ public:
 
     // Reads the user from the "user" table; false when there is no such user.
     bool LogIn(qint64 userId);
+    // Whether the last failed Prepare was the server refusing the user or password.
+    bool AccessDenied() const { return m_accessDenied; }
 
 private:
     ConnectionSettings m_settings;
     QString m_connectionName;
     TUserDesc m_user;
     bool m_loggedIn = false;
+    bool m_accessDenied = false;
 };
 
 } // namespace host

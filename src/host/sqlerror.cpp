@@ -2,22 +2,16 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
-#include <QVariant>
 
 namespace host {
 
 namespace {
 
+// The statement and the driver's reason, never the bound values: they may be secrets (the
+// service key) or personal data.
 QString Describe(const QSqlQuery &query)
 {
-    QStringList values;
-    for (const QVariant &value : query.boundValues())
-        values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
-    QString text = query.lastError().text() + QStringLiteral("\nStatement: ") + query.lastQuery();
-    if (!values.isEmpty())
-        text += QStringLiteral("\nValues: ") + values.join(QStringLiteral(", "));
-    return text;
+    return query.lastError().text() + QStringLiteral("\nStatement: ") + query.lastQuery();
 }
 
 } // namespace

@@ -7,8 +7,8 @@ class QSqlQuery;
 
 namespace host {
 
-// A failed statement. Its text carries the statement, the bound values and the driver's
-// reason, for whoever has to find out what went wrong; ServerCode() the server's own error
+// A failed statement. Its text carries the statement and the driver's reason, for whoever
+// has to find out what went wrong (never the bound values, which may be secrets); ServerCode() the server's own error
 // number (MySQL's 1062 for a duplicate key, 1213 for a deadlock), 0 when there is none.
 class SqlError : public Error {
 public:

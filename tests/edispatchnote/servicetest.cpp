@@ -376,17 +376,33 @@ TEST_F(ServiceTest, AWrongKeyIsAnsweredWith401AndTheServiceText)
     }
 }
 
-TEST_F(ServiceTest, AnEmptyKeyIsNotSent)
+TEST_F(ServiceTest, AnEmptyOrBrokenKeyIsNotSent)
 {
-    for (const CallCase &callCase : NetworkCalls()) {
-        SCOPED_TRACE(callCase.name);
-        TEDispatchNoteClient client = Client();
-        int status = -1;
-        TProblemDetails problem;
-        EXPECT_FALSE(callCase.call(client, QStringLiteral("  "), status, problem, m_dir.path()));
-        EXPECT_EQ(status, 0);
-        EXPECT_TRUE(problem.Detail.contains(QStringLiteral("API ključ")));
+    struct KeyCase {
+        const char *name;
+        QString key;
+        const char *says;
+    };
+    const KeyCase keys[] = {
+        {"blank", QStringLiteral("  "), "nije podešen"},
+        // Sent as it is, the line break would add a header of the key's own.
+        {"with a line break", kKey + QStringLiteral("\r\nX-Injected: 1"), "kontrolne znakove"},
+        {"with a tab", kKey + QStringLiteral("\t"), "kontrolne znakove"},
+    };
+    for (const KeyCase &keyCase : keys) {
+        SCOPED_TRACE(keyCase.name);
+        for (const CallCase &callCase : NetworkCalls()) {
+            SCOPED_TRACE(callCase.name);
+            TEDispatchNoteClient client = Client();
+            int status = -1;
+            TProblemDetails problem;
+            EXPECT_FALSE(callCase.call(client, keyCase.key, status, problem, m_dir.path()));
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(problem.Detail.contains(QString::fromUtf8(keyCase.says)))
+                << problem.Detail.toStdString();
+        }
     }
+    EXPECT_TRUE(m_sandbox.Calls().isEmpty()) << "nothing reached the service";
 }
 
 TEST(ServiceFailures, ARefusedConnectionFailsEveryCall)

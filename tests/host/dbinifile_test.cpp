@@ -1,6 +1,7 @@
 #include "support/testdatabase.h"
 
 #include <host/dbinifile.h>
+#include <host/sqlerror.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,20 @@ TEST_F(DBIniFileTest, MissingKeysGiveTheDefaultAndSectionsAreSeparate)
                              QStringLiteral("nema")),
               QStringLiteral("nema"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Drugo"), QStringLiteral("ApiKey"), {}), QString());
+}
+
+TEST_F(DBIniFileTest, AFailedWriteDoesNotTellTheValue)
+{
+    host::TDBIniFile ini(s_db->Connection());
+    // A section longer than its column: the server refuses the row.
+    try {
+        ini.WriteString(QString(300, QLatin1Char('S')), QStringLiteral("ApiKey"),
+                        QStringLiteral("f47ac10b-58cc-4372-a567-0e02b2c3d479"));
+        FAIL() << "the row was written";
+    } catch (const host::SqlError &error) {
+        EXPECT_TRUE(error.Text().contains(QStringLiteral("INSERT INTO settings")));
+        EXPECT_FALSE(error.Text().contains(QStringLiteral("f47ac10b"))) << error.Text().toStdString();
+    }
 }
 
 } // namespace

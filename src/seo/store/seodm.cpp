@@ -50,6 +50,8 @@ const QString KeyCarrierStatus = QStringLiteral("CarrierStatus");
 const QString KeyApiKey = QStringLiteral("ApiKey");
 const QString KeySubscriptionKey = QStringLiteral("SubscriptionKey");
 const QString KeyServiceUrl = QStringLiteral("ServiceUrl");
+const QString KeyService = QStringLiteral("Service");
+const QString KeyApiKeyService = QStringLiteral("ApiKeyService");
 const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
 const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
 
@@ -299,7 +301,17 @@ void TSEODM::LoadOptions()
     m_saveGenXML = local.value(KeySaveGenXML, true).toBool();
     m_carrierStatus = local.value(KeyCarrierStatus, false).toBool();
     const edn::TServiceSettings defaults;
-    m_serviceSettings.BaseUrl = local.value(KeyServiceUrl, defaults.BaseUrl).toString();
+    m_ownServiceUrl = local.value(KeyServiceUrl).toString();
+    const QString service = local.value(KeyService).toString();
+    // Settings from before the choice was kept name only an address.
+    if (!service.isEmpty())
+        m_service = EnvironmentFromName(service);
+    else if (m_ownServiceUrl.isEmpty() || m_ownServiceUrl == edn::DemoBaseUrl)
+        m_service = TServiceEnvironment::Demo;
+    else if (m_ownServiceUrl == edn::ProductionBaseUrl)
+        m_service = TServiceEnvironment::Production;
+    else
+        m_service = TServiceEnvironment::Own;
     // Time-outs in seconds; a missing, unreadable or non-positive value keeps the default.
     const auto seconds = [&local](const QString &key, int fallbackMs) {
         bool ok = false;
@@ -312,7 +324,25 @@ void TSEODM::LoadOptions()
         const host::TDBIniFile store(Connection());
         m_apiKey = store.ReadString(res::SEO_MOD_NAME, KeyApiKey, QString());
         m_subscriptionKey = store.ReadString(res::SEO_MOD_NAME, KeySubscriptionKey, QString());
+        const QString keyService = store.ReadString(res::SEO_MOD_NAME, KeyApiKeyService,
+                                                    QString());
+        m_apiKeyService = keyService.isEmpty()
+            ? std::nullopt
+            : std::optional<TServiceEnvironment>(EnvironmentFromName(keyService));
     }
+}
+
+void TSEODM::SetService(TServiceEnvironment environment, const QString &ownUrl)
+{
+    m_service = environment;
+    m_ownServiceUrl = ownUrl.trimmed();
+}
+
+edn::TServiceSettings TSEODM::ServiceSettings() const
+{
+    edn::TServiceSettings settings = m_serviceSettings;
+    settings.BaseUrl = EnvironmentUrl(m_service, m_ownServiceUrl);
+    return settings;
 }
 
 void TSEODM::SaveOptions()
@@ -321,9 +351,17 @@ void TSEODM::SaveOptions()
     local.beginGroup(res::SEO_MOD_NAME);
     local.setValue(KeySaveGenXML, m_saveGenXML ? 1 : 0);
     local.setValue(KeyCarrierStatus, m_carrierStatus ? 1 : 0);
+    local.setValue(KeyService, EnvironmentName(m_service));
+    if (m_service == TServiceEnvironment::Own)
+        local.setValue(KeyServiceUrl, m_ownServiceUrl);
     local.sync();
     host::TDBIniFile store(Connection());
     store.WriteString(res::SEO_MOD_NAME, KeyApiKey, m_apiKey);
+    // Saving the options confirms the key for the service chosen with it.
+    m_apiKeyService = m_apiKey.isEmpty() ? std::nullopt
+                                         : std::optional<TServiceEnvironment>(m_service);
+    store.WriteString(res::SEO_MOD_NAME, KeyApiKeyService,
+                      m_apiKey.isEmpty() ? QString() : EnvironmentName(m_service));
 }
 
 void TSEODM::SaveSubscriptionKey(const QString &key)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <seo/domain/serviceenvironment.h>
+
+#include <optional>
+
 #include "filessource.h"
 #include "importoptions.h"
 #include "sqldataset.h"
@@ -67,8 +71,15 @@ public:
     void SetCarrierStatus(bool on) { m_carrierStatus = on; }
     const QString &ApiKey() const { return m_apiKey; }
     void SetApiKey(const QString &key) { m_apiKey = key; }
-    // Where the service is: the local setting "ServiceUrl", the service's own address when unset.
-    edn::TServiceSettings ServiceSettings() const { return m_serviceSettings; }
+    // The service the stored key was saved for (with SaveOptions); nullopt for a key saved
+    // before the module kept that.
+    std::optional<TServiceEnvironment> ApiKeyService() const { return m_apiKeyService; }
+    // Which service: the local settings "Service" and, for an own address, "ServiceUrl".
+    TServiceEnvironment ServiceEnvironment() const { return m_service; }
+    const QString &OwnServiceUrl() const { return m_ownServiceUrl; }
+    void SetService(TServiceEnvironment environment, const QString &ownUrl);
+    // The chosen service's address and the time-outs.
+    edn::TServiceSettings ServiceSettings() const;
     const QString &SubscriptionKey() const { return m_subscriptionKey; }
     void SetSubscriptionKey(const QString &key) { m_subscriptionKey = key; }
     ImportOptions &Import() { return m_import; }
@@ -87,6 +98,9 @@ private:
     QString m_apiKey;
     QString m_subscriptionKey;
     edn::TServiceSettings m_serviceSettings;
+    TServiceEnvironment m_service = TServiceEnvironment::Demo;
+    QString m_ownServiceUrl;
+    std::optional<TServiceEnvironment> m_apiKeyService;
     ImportOptions m_import;
 };
 

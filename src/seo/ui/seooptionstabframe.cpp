@@ -6,7 +6,10 @@
 
 #include <host/hostfunctions.h>
 
+#include <host/iuserinteraction.h>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +24,10 @@ namespace seo {
 
 TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
     : QWidget(parent)
+    , ServiceCB(new QComboBox(this))
+    , ServiceUrlE(new QLineEdit(this))
     , ApiKeyE(new QLineEdit(this))
+    , ShowApiKeyB(new QPushButton(QStringLiteral("Prikaži"), this))
     , GenXMLFilesDirectoryE(new QLineEdit(this))
     , PDFFilesDirectoryE(new QLineEdit(this))
     , SignedXMLDirectoryE(new QLineEdit(this))
@@ -35,13 +41,42 @@ TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
     saveGenXMLFileCB->setObjectName(QStringLiteral("saveGenXMLFileCB"));
     carrierStatusCB->setObjectName(QStringLiteral("carrierStatusCB"));
 
+    ServiceCB->setObjectName(QStringLiteral("ServiceCB"));
+    ServiceUrlE->setObjectName(QStringLiteral("ServiceUrlE"));
+    ShowApiKeyB->setObjectName(QStringLiteral("ShowApiKeyB"));
+
     auto *portal = new QGroupBox(QStringLiteral("Portal"), this);
     auto *portalLayout = new QVBoxLayout(portal);
+    auto *serviceLabel = new QLabel(QStringLiteral("Servis:"), portal);
+    serviceLabel->setBuddy(ServiceCB);
+    for (const TServiceEnvironment environment :
+         {TServiceEnvironment::Production, TServiceEnvironment::Demo, TServiceEnvironment::Own})
+        ServiceCB->addItem(EnvironmentCaption(environment), int(environment));
+    ServiceUrlE->setToolTip(QStringLiteral("Adresa servisa; za sopstvenu adresu upišite je "
+                                           "(na primer lokalni sandbox)."));
+    connect(ServiceCB, &QComboBox::currentIndexChanged, this,
+            &TSEOOptionsTabFrame::ServiceCBChange);
+    auto *serviceRow = new QHBoxLayout;
+    serviceRow->addWidget(ServiceCB);
+    serviceRow->addWidget(ServiceUrlE, 1);
+    portalLayout->addWidget(serviceLabel);
+    portalLayout->addLayout(serviceRow);
+
     auto *apiKeyLabel =
         new QLabel(QStringLiteral("Api ključ / Ključ za autentifikaciju:"), portal);
     apiKeyLabel->setBuddy(ApiKeyE);
+    // The key opens the company's documents: it is not shown to whoever looks at the screen.
+    ApiKeyE->setEchoMode(QLineEdit::Password);
+    ShowApiKeyB->setCheckable(true);
+    connect(ShowApiKeyB, &QPushButton::toggled, this, [this](bool shown) {
+        ApiKeyE->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        ShowApiKeyB->setText(shown ? QStringLiteral("Sakrij") : QStringLiteral("Prikaži"));
+    });
+    auto *keyRow = new QHBoxLayout;
+    keyRow->addWidget(ApiKeyE, 1);
+    keyRow->addWidget(ShowApiKeyB);
     portalLayout->addWidget(apiKeyLabel);
-    portalLayout->addWidget(ApiKeyE);
+    portalLayout->addLayout(keyRow);
 
     auto *files = new QGroupBox(QStringLiteral("Datoteke"), this);
     auto *filesLayout = new QVBoxLayout(files);
@@ -95,7 +130,12 @@ TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
 void TSEOOptionsTabFrame::OptionsToControls()
 {
     const TSEODM &dm = *SEODM();
+    m_ownUrl = dm.OwnServiceUrl();
+    ServiceUrlE->setReadOnly(true); // the stored own address stays as it is
+    ServiceCB->setCurrentIndex(ServiceCB->findData(int(dm.ServiceEnvironment())));
+    ServiceCBChange();
     ApiKeyE->setText(dm.ApiKey());
+    ShowApiKeyB->setChecked(false);
     saveGenXMLFileCB->setChecked(dm.SaveGenXML());
     carrierStatusCB->setChecked(dm.CarrierStatus());
     saveGenXMLFileCBClick();
@@ -106,11 +146,44 @@ void TSEOOptionsTabFrame::OptionsToControls()
 void TSEOOptionsTabFrame::ControlsToOptions()
 {
     TSEODM &dm = *SEODM();
-    dm.SetApiKey(ApiKeyE->text());
+    const auto service = TServiceEnvironment(ServiceCB->currentData().toInt());
+    if (service == TServiceEnvironment::Own)
+        m_ownUrl = ServiceUrlE->text().trimmed();
+    QString key = ApiKeyE->text().trimmed();
+    // The same key with another service: the company's production key must not go to the
+    // demonstration service unnoticed, nor the other way round.
+    const TServiceEnvironment keyService = dm.ApiKeyService().value_or(dm.ServiceEnvironment());
+    const bool serviceChanged = service != keyService
+        || (service == TServiceEnvironment::Own && m_ownUrl != dm.OwnServiceUrl());
+    if (!key.isEmpty() && key == dm.ApiKey() && serviceChanged) {
+        const QString question =
+            QStringLiteral("API ključ je sačuvan za servis „%1“ (%2).\nDa li da se isti ključ "
+                           "koristi i za servis „%3“ (%4)?\n\nAko odgovorite „Ne“, ključ se briše "
+                           "i unosite ključ za izabrani servis.")
+                .arg(EnvironmentCaption(keyService),
+                     EnvironmentUrl(keyService, dm.OwnServiceUrl()), EnvironmentCaption(service),
+                     EnvironmentUrl(service, m_ownUrl));
+        if (UserInteraction().Message(host::IUserInteraction::Kind::Confirmation, question,
+                                      host::IUserInteraction::Yes | host::IUserInteraction::No)
+            != host::IUserInteraction::Yes)
+            key.clear();
+    }
+    dm.SetService(service, m_ownUrl);
+    dm.SetApiKey(key);
     dm.SetSaveGenXML(saveGenXMLFileCB->isChecked());
     dm.SetCarrierStatus(carrierStatusCB->isChecked());
     for (const Folder &folder : m_folders)
         dm.SetFilesDir(folder.Source, folder.Edit->text());
+}
+
+void TSEOOptionsTabFrame::ServiceCBChange()
+{
+    const auto service = TServiceEnvironment(ServiceCB->currentData().toInt());
+    const bool own = service == TServiceEnvironment::Own;
+    if (!own && !ServiceUrlE->isReadOnly())
+        m_ownUrl = ServiceUrlE->text().trimmed();
+    ServiceUrlE->setReadOnly(!own);
+    ServiceUrlE->setText(EnvironmentUrl(service, m_ownUrl));
 }
 
 void TSEOOptionsTabFrame::saveGenXMLFileCBClick()

@@ -5,12 +5,13 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 namespace seo {
 
-// The general options: the service key, the five folders and the two switches.
+// The general options: which service with its key, the five folders and the two switches.
 class TSEOOptionsTabFrame : public QWidget {
     Q_OBJECT
 
@@ -19,10 +20,16 @@ public:
 
     // Fills the controls from the data module's options.
     void OptionsToControls();
-    // The key and switches into the data module (memory only); the folders written at once.
+    // The service, key and switches into the data module (memory only); the folders written
+    // at once. A key kept for one service is not taken over for another without asking.
     void ControlsToOptions();
 
+    // "Produkcija", "Demo", "Sopstvena adresa", with the address beside it.
+    QComboBox *ServiceCB;
+    QLineEdit *ServiceUrlE;
+    // Masked; ShowApiKeyB shows it while checked.
     QLineEdit *ApiKeyE;
+    QPushButton *ShowApiKeyB;
     QLineEdit *GenXMLFilesDirectoryE;
     QLineEdit *PDFFilesDirectoryE;
     QLineEdit *SignedXMLDirectoryE;
@@ -42,10 +49,13 @@ private:
     };
 
     void saveGenXMLFileCBClick();
+    void ServiceCBChange();
     void Browse(QLineEdit *edit);
 
     // The folder edits with their folder sources and browse buttons.
     std::array<Folder, 5> m_folders{};
+    // The own address typed, kept while another service is shown.
+    QString m_ownUrl;
 };
 
 } // namespace seo

@@ -343,7 +343,8 @@ TEST_F(ChangeFetcherTest, CancelStopsFurtherRequests)
 
 TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
 {
-    Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 1)}));
+    // The first role asked has a change, so the first worker is the one that waits.
+    Start(Scenario({Change("Carrier", QStringLiteral("2026-12-01"), 1)}));
     // Another session holds the table, so the worker's merge waits.
     const QString blocker = QStringLiteral("blocker");
     {

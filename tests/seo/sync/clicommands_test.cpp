@@ -2,6 +2,10 @@
 #include "support/testdatabase.h"
 
 #include <QJsonArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -49,17 +53,22 @@ protected:
     }
 
     // Runs seo-cli with the database and service options; returns the exit status.
-    int Run(QStringList arguments, QString &out)
+    int Run(QStringList arguments, QString &out, const QMap<QString, QString> &environment = {},
+            QString *error = nullptr)
     {
         arguments << QStringLiteral("--socket") << TestDatabase::Socket()
                   << QStringLiteral("--database") << m_db.Name();
         QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-        cli.setProcessEnvironment(environment);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            variables.insert(it.key(), it.value());
+        cli.setProcessEnvironment(variables);
         cli.start(QStringLiteral(SEO_CLI), arguments);
         EXPECT_TRUE(cli.waitForFinished(60000));
         out = QString::fromUtf8(cli.readAllStandardOutput());
+        if (error != nullptr)
+            *error = QString::fromUtf8(cli.readAllStandardError());
         return cli.exitCode();
     }
 
@@ -103,6 +112,58 @@ TEST_F(CliCommandsTest, DayWithCommunicationErrorEndsWithStatusOne)
               1);
     EXPECT_TRUE(out.contains(QStringLiteral("02.12.2026\tDošlo je do greške tokom komunikacije.")))
         << out.toStdString();
+}
+
+TEST_F(CliCommandsTest, SecretsComeFromWhereOthersCannotReadThem)
+{
+    struct Case {
+        const char *name;
+        bool keyOnCommandLine;
+        const char *settingsPassword; // written to seo-cli's settings file; nullptr: none
+        QFile::Permissions permissions;
+        int exitCode;
+        const char *warning; // nullptr: no warning at all
+    };
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const Case cases[] = {
+        {"key from the environment", false, nullptr, ownerOnly, 0, nullptr},
+        {"key on the command line", true, nullptr, ownerOnly, 0, "--api-key mogu da vide"},
+        {"password in a settings file others can read", false, "wrong", ownerOnly | QFile::ReadOther,
+         0, "chmod 600"},
+        // Taken, and so refused by the server: proof that it was used.
+        {"password in a settings file only its owner reads", false, "wrong", ownerOnly, 3, nullptr},
+    };
+    const QString settingsFile = m_config.filePath(QStringLiteral("seo/seo-cli/seo-cli.ini"));
+    QDir().mkpath(QFileInfo(settingsFile).path());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsFile);
+        if (c.settingsPassword) {
+            QFile file(settingsFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[Database]\nPassword=") + c.settingsPassword + "\n");
+            file.close();
+            file.setPermissions(c.permissions);
+        }
+        QStringList arguments{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                              QStringLiteral("2026-12-01"), QStringLiteral("--service-url"),
+                              m_sandbox->BaseUrl()};
+        QMap<QString, QString> environment;
+        if (c.keyOnCommandLine)
+            arguments << QStringLiteral("--api-key") << QStringLiteral("cli-key");
+        else
+            environment.insert(QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key"));
+        QString out;
+        QString error;
+        EXPECT_EQ(Run(arguments, out, environment, &error), c.exitCode) << error.toStdString();
+        if (c.warning)
+            EXPECT_TRUE(error.contains(QLatin1String(c.warning))) << error.toStdString();
+        else
+            EXPECT_FALSE(error.contains(QStringLiteral("upozorenje"))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("wrong")) || out.contains(QStringLiteral("wrong")))
+            << "the password is never shown";
+    }
+    QFile::remove(settingsFile);
 }
 
 TEST_F(CliCommandsTest, TwoFetchesAtOnceGiveOneRowPerDocument)

@@ -204,3 +204,70 @@ TEST_F(SeoOptionsFormTest, HostOptionsPageUsesTheGeneralFrameAndStoresOnlyFolder
 }
 
 } // namespace
+
+namespace {
+
+class SeoServiceChoiceTest : public SeoOptionsFormTest {};
+
+TEST_F(SeoServiceChoiceTest, KeyIsMaskedUntilShown)
+{
+    SEODM()->SetApiKey(QStringLiteral("secret-key"));
+    seo::TSEOOptionsForm form(nullptr);
+    QLineEdit *key = form.GeneralFrame->ApiKeyE;
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    EXPECT_NE(key->displayText(), QStringLiteral("secret-key"));
+    form.GeneralFrame->ShowApiKeyB->click();
+    EXPECT_EQ(key->displayText(), QStringLiteral("secret-key"));
+    form.GeneralFrame->ShowApiKeyB->click();
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(SeoServiceChoiceTest, AKeyIsNotTakenToAnotherServiceWithoutAsking)
+{
+    struct Case {
+        const char *name;
+        int service; // index in the list: production, demo, own address
+        const char *newKey; // nullptr: the stored key left as it is
+        std::optional<host::IUserInteraction::Button> answer;
+        const char *expectedKey;
+        const char *expectedUrl;
+    };
+    const Case cases[] = {
+        {"same service, no question", 1, nullptr, std::nullopt, "demo-key",
+         "https://api.demoeotpremnica.mfin.gov.rs"},
+        {"to production, kept on Yes", 0, nullptr, ScriptedUserInteraction::Yes, "demo-key",
+         "https://api.eotpremnica.mfin.gov.rs"},
+        {"to production, cleared on No", 0, nullptr, ScriptedUserInteraction::No, "",
+         "https://api.eotpremnica.mfin.gov.rs"},
+        {"to production with a new key, no question", 0, "prod-key", std::nullopt, "prod-key",
+         "https://api.eotpremnica.mfin.gov.rs"},
+        {"to an own address", 2, nullptr, ScriptedUserInteraction::Yes, "demo-key",
+         "http://127.0.0.1:8080"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SEODM()->SetService(seo::TServiceEnvironment::Demo, QString());
+        SEODM()->SetApiKey(QStringLiteral("demo-key"));
+        SEODM()->SaveOptions();
+        seo::TSEOOptionsForm form(nullptr);
+        EXPECT_EQ(form.GeneralFrame->ServiceCB->currentText(), QStringLiteral("Demo"));
+        EXPECT_TRUE(form.GeneralFrame->ServiceUrlE->isReadOnly());
+        form.GeneralFrame->ServiceCB->setCurrentIndex(c.service);
+        if (c.service == 2)
+            form.GeneralFrame->ServiceUrlE->setText(QStringLiteral("http://127.0.0.1:8080"));
+        if (c.newKey)
+            form.GeneralFrame->ApiKeyE->setText(QLatin1String(c.newKey));
+        if (c.answer)
+            m_ui.QueueMessageAnswer(*c.answer);
+        const qsizetype asked = m_ui.CallsOf(ScriptedUserInteraction::CallKind::Message).size();
+        form.OKButton->click();
+        EXPECT_EQ(m_ui.CallsOf(ScriptedUserInteraction::CallKind::Message).size() - asked,
+                  c.answer ? 1 : 0);
+        EXPECT_EQ(m_ui.PendingAnswers(), 0);
+        EXPECT_EQ(ReadStores().ApiKey, QLatin1String(c.expectedKey));
+        SEODM()->LoadOptions();
+        EXPECT_EQ(SEODM()->ServiceSettings().BaseUrl, QLatin1String(c.expectedUrl));
+    }
+}
+
+} // namespace
