@@ -1,6 +1,7 @@
 // The UBL reader behind ParseXML: every public sample read with its values checked, the
-// country profile field by field, hostile documents refused without writing anything, and
-// attachment names from documents kept inside the folder.
+// country profile field by field, hostile documents refused without writing anything, odd but
+// well-formed ones read with their attachments, and attachment names from documents kept
+// inside the folder.
 #include "testfiles.h"
 
 #include "edispatchnote/datetimes.h"
