@@ -4,6 +4,8 @@
 #include "listcommand.h"
 #include "parsexmlcommand.h"
 
+#include <host/coreapplication.h>
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -41,7 +43,7 @@ int Usage(const QList<TCliCommand> &commands)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    host::CoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("seo"));
     QCoreApplication::setApplicationName(QStringLiteral("seo-cli"));
     const QStringList arguments = QCoreApplication::arguments().mid(1);

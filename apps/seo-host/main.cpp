@@ -1,9 +1,9 @@
 // seo-host: the reference host. Logs a user in on the company's database, loads the module
 // at run time and shows its list and navigator.
-#include "hostapplication.h"
 #include "logindialog.h"
 #include "mainwindow.h"
 
+#include <host/application.h>
 #include <host/documentservice.h>
 #include <host/error.h>
 #include <host/hostconsole.h>
@@ -102,7 +102,7 @@ Options ParseOptions(const QCoreApplication &app)
 }
 
 // Runs the host once the user is known; the order of the locals is the order of unloading.
-int Run(HostApplication &app, const Options &options, host::IUserInteraction &ui,
+int Run(host::Application &app, const Options &options, host::IUserInteraction &ui,
         SecurityService &security)
 {
     auto console = std::make_shared<HostConsole>();
@@ -164,7 +164,7 @@ std::unique_ptr<SecurityService> Connect(const Options &options)
 
 int main(int argc, char **argv)
 {
-    HostApplication app(argc, argv);
+    host::Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("seo"));
     QCoreApplication::setApplicationName(QStringLiteral("seo-host"));
     const Options options = ParseOptions(app);

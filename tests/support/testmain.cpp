@@ -1,5 +1,8 @@
-// The main of every test program: a QApplication (widgets run on the offscreen platform),
+// The main of every test program: the guarded application (widgets run on the offscreen
+// platform, an error a slot raises is reported, not fatal),
 // private configuration and data folders, then GoogleTest.
+#include <host/application.h>
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -8,7 +11,7 @@
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    host::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("seo-tests"));
     QApplication::setApplicationName(QStringLiteral("seo-tests"));
     testing::InitGoogleTest(&argc, argv);

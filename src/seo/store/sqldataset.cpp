@@ -99,32 +99,59 @@ void SqlDataSet::Open()
         field.Calculated = !tableRecord.contains(name);
         fields.append(field);
     }
-    m_fields = fields;
+    // A sort naming a field the statement does not have is dropped here, so that it fails
+    // this opening only and not every later one.
+    std::vector<SortKey> keys;
+    try {
+        keys = SortKeys(m_sortedFields, fields);
+    } catch (const host::Error &) {
+        m_sortedFields.clear();
+        throw;
+    }
 
     const int columns = record.count();
-    m_rows.Reset(columns);
+    RowStore rows;
+    rows.Reset(columns);
     QList<QVariant> row(columns);
     while (query.next()) {
         for (int i = 0; i < columns; ++i)
             row[i] = query.value(i);
-        m_rows.Append(row);
+        rows.Append(row);
     }
     // The driver's copy of the result goes before the rows are sorted and shown.
     query.finish();
-    m_state = State::Browse;
+    // Nothing above changed the dataset; from here on nothing can fail but the hook.
+    m_fields = fields;
+    m_rows = std::move(rows);
+    m_buffer.clear();
     m_current = IsEmpty() ? -1 : 0;
-    if (!m_sortedFields.isEmpty())
-        Sort();
-    if (AfterOpen)
-        AfterOpen(*this);
+    m_state = State::Browse;
+    SortRows(keys);
+    if (AfterOpen) {
+        try {
+            AfterOpen(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
     Q_EMIT Opened();
 }
 
 void SqlDataSet::SetSortedFields(const QString &sortedFields)
 {
-    m_sortedFields = sortedFields.trimmed();
-    if (IsOpen() && !m_sortedFields.isEmpty()) {
-        Sort();
+    const QString sorted = sortedFields.trimmed();
+    if (!IsOpen()) {
+        m_sortedFields = sorted;
+        return;
+    }
+    // Checked before it is kept: a rejected sort leaves the dataset as it was.
+    const std::vector<SortKey> keys = SortKeys(sorted, m_fields);
+    if (m_state == State::Edit || m_state == State::Insert)
+        Post();
+    m_sortedFields = sorted;
+    if (!keys.empty()) {
+        SortRows(keys);
         Q_EMIT Reordered();
     }
 }
@@ -148,23 +175,33 @@ int CompareValues(const QVariant &left, const QVariant &right)
 
 } // namespace
 
-void SqlDataSet::Sort()
+std::vector<SqlDataSet::SortKey> SqlDataSet::SortKeys(const QString &sortedFields,
+                                                      const QList<DataField> &fields)
 {
-    if (m_state == State::Edit || m_state == State::Insert)
-        Post();
-    struct Key {
-        int Field;
-        bool Descending;
-    };
-    std::vector<Key> keys;
-    for (const QString &part : m_sortedFields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    std::vector<SortKey> keys;
+    for (const QString &part : sortedFields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList words = part.simplified().split(QLatin1Char(' '));
-        const int field = FieldIndex(words.value(0));
-        if (field < 0)
-            throw host::Error(QStringLiteral("Field '%1' not found").arg(words.value(0)));
-        keys.push_back({field, words.value(1).compare(QLatin1String("DESC"),
-                                                      Qt::CaseInsensitive) == 0});
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&words](const DataField &candidate) {
+                                            return candidate.Name.compare(words.value(0),
+                                                                          Qt::CaseInsensitive)
+                                                == 0;
+                                        });
+        const QString direction = words.value(1);
+        if (field == fields.end() || words.size() > 2
+            || (!direction.isEmpty() && direction.compare(u"ASC", Qt::CaseInsensitive) != 0
+                && direction.compare(u"DESC", Qt::CaseInsensitive) != 0))
+            throw host::Error(QStringLiteral("Field '%1' not found").arg(part.simplified()));
+        keys.push_back({int(field - fields.begin()),
+                        direction.compare(u"DESC", Qt::CaseInsensitive) == 0});
     }
+    return keys;
+}
+
+void SqlDataSet::SortRows(const std::vector<SortKey> &keys)
+{
+    if (keys.empty())
+        return;
     // The sort values are read once per row, not at every comparison.
     const int rows = RecordCount();
     std::vector<QVariant> values(size_t(rows) * keys.size());

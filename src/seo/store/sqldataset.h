@@ -112,7 +112,14 @@ private:
     RowWrite ChangedColumns() const;
     void WriteInsert();
     void WriteUpdate();
-    void Sort();
+    struct SortKey {
+        int Field;
+        bool Descending;
+    };
+    // The keys a sort text names among fields; raises host::Error for an unknown field.
+    static std::vector<SortKey> SortKeys(const QString &sortedFields,
+                                         const QList<DataField> &fields);
+    void SortRows(const std::vector<SortKey> &keys);
 
     QSqlDatabase m_connection;
     QString m_sql;

@@ -4,6 +4,8 @@
 
 #include <host/error.h>
 
+#include <functional>
+
 namespace {
 
 using seo::SqlDataSet;
@@ -70,6 +72,65 @@ TEST_F(SqlDataSetSortTest, SortingKeepsTheCurrentRowAndRefusesUnknownFields)
     EXPECT_EQ(m_dataSet.Value(QStringLiteral("id")).toInt(), 3);
     EXPECT_EQ(m_dataSet.RecNo(), 3);
     EXPECT_THROW(m_dataSet.SetSortedFields(QStringLiteral("nosuchfield DESC")), host::Error);
+}
+
+TEST_F(SqlDataSetSortTest, AFailureLeavesTheDataSetAsItWasOrClosed)
+{
+    struct Case {
+        const char *name;
+        std::function<void(SqlDataSet &)> fail;
+        bool openAfter; // the dataset's state right after the failure
+    };
+    const Case cases[] = {
+        {"unknown field sorted while open",
+         [](SqlDataSet &d) {
+             d.Open();
+             d.SetSortedFields(QStringLiteral("id DESC"));
+             d.SetSortedFields(QStringLiteral("nosuchfield"));
+         },
+         true},
+        {"unknown field sorted while closed, then opened",
+         [](SqlDataSet &d) {
+             d.SetSortedFields(QStringLiteral("nosuchfield"));
+             d.Open();
+         },
+         false},
+        {"statement the server refuses",
+         [](SqlDataSet &d) {
+             d.SetSql(QStringLiteral("SELECT nosuchcolumn FROM seodocument"));
+             d.Open();
+         },
+         false},
+        {"hook after opening fails",
+         [](SqlDataSet &d) {
+             d.AfterOpen = [](SqlDataSet &) { throw host::Error(QStringLiteral("hook")); };
+             d.Open();
+         },
+         false},
+    };
+    const QString sql = m_dataSet.Sql();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dataSet.Close();
+        m_dataSet.SetSql(sql);
+        m_dataSet.SetSortedFields(QString());
+        m_dataSet.AfterOpen = nullptr;
+        int afterOpen = 0;
+        EXPECT_THROW(c.fail(m_dataSet), host::Error);
+        EXPECT_EQ(m_dataSet.IsOpen(), c.openAfter);
+        if (c.openAfter) {
+            EXPECT_EQ(m_dataSet.SortedFields(), QStringLiteral("id DESC")) << "the sort stays";
+            EXPECT_EQ(Ids(), (QList<int>{6, 5, 4, 3, 2, 1}));
+        }
+        // Whatever failed, the dataset opens again, and its hook runs.
+        m_dataSet.Close();
+        m_dataSet.SetSql(sql);
+        m_dataSet.AfterOpen = [&afterOpen](SqlDataSet &) { ++afterOpen; };
+        EXPECT_NO_THROW(m_dataSet.Open());
+        EXPECT_TRUE(m_dataSet.IsOpen());
+        EXPECT_EQ(afterOpen, 1);
+        EXPECT_EQ(m_dataSet.RecordCount(), 6);
+    }
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "application.h"
+
+#include "eventguard.h"
+
+namespace host {
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    return DeliverGuarded([&] { return QApplication::notify(receiver, event); }, m_ui);
+}
+
+} // namespace host
