@@ -1,5 +1,6 @@
 #include "moduleobjects.h"
 
+#include <edispatchnote/edispatchnoteclient.h>
 #include <host/error.h>
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
@@ -14,6 +15,7 @@ struct ModuleObjects {
     std::unique_ptr<TSEODM, DataModuleDeleter> dataModule;
     std::shared_ptr<host::IConsole> console;
     TSEOOptionsTabFrame *optionTab = nullptr;
+    ServiceFactory serviceFactory;
 };
 
 ModuleObjects &Objects()
@@ -62,6 +64,19 @@ void SetGlobalConsole(std::shared_ptr<host::IConsole> console)
 TSEOOptionsTabFrame *&OptionTab()
 {
     return Objects().optionTab;
+}
+
+std::unique_ptr<edn::IEDispatchNote> MakeService(const edn::TServiceSettings &settings)
+{
+    const ServiceFactory &factory = Objects().serviceFactory;
+    if (factory)
+        return factory(settings);
+    return std::make_unique<edn::TEDispatchNoteClient>(settings);
+}
+
+void SetServiceFactory(ServiceFactory factory)
+{
+    Objects().serviceFactory = std::move(factory);
 }
 
 host::IUserInteraction &UserInteraction()

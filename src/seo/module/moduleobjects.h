@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+namespace edn {
+class IEDispatchNote;
+struct TServiceSettings;
+} // namespace edn
 
 namespace host {
 class IConsole;
@@ -36,6 +42,13 @@ std::shared_ptr<host::IConsole> GlobalConsole();
 void SetGlobalConsole(std::shared_ptr<host::IConsole> console);
 // The general options frame shown in the host's options dialog, or nullptr.
 TSEOOptionsTabFrame *&OptionTab();
+
+// The service library for the given settings: the real client, or what a test handed in.
+using ServiceFactory =
+    std::function<std::unique_ptr<edn::IEDispatchNote>(const edn::TServiceSettings &)>;
+std::unique_ptr<edn::IEDispatchNote> MakeService(const edn::TServiceSettings &settings);
+// An empty factory brings the real client back.
+void SetServiceFactory(ServiceFactory factory);
 
 // The host's user interaction; raises host::Error when the host offers none.
 host::IUserInteraction &UserInteraction();

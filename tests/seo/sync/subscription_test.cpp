@@ -9,6 +9,8 @@
 #include <host/dbinifile.h>
 #include <host/error.h>
 
+#include <optional>
+
 namespace {
 
 class SubscriptionTest : public SeoDmFixture {
@@ -82,6 +84,58 @@ TEST_F(SubscriptionTest, RefusedCallRaisesTheErrorTextWithTheDetail)
     }
     EXPECT_TRUE(seo::SEODM()->HostActivityAllowed()) << "restored after the failure";
     EXPECT_TRUE(StoredKey().isEmpty());
+}
+
+// The service as far as this test needs it: a subscription that answers at once and notes
+// whether the host could still act while the call ran.
+class PausedHostProbe : public edn::IEDispatchNote {
+public:
+    bool Changes(edn::TRole, const QString &, int, double, int, int &,
+                 edn::TBusinessChangePublicModelFilterResponse &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool PostRequest(const QString &, const QString &, const edn::TRequest &, const edn::TOutput &,
+                     int &, QString &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool ResourceById(edn::TRole, edn::TModel, edn::TResourceType, const QString &,
+                      const QString &, const QString &, int &, QString &,
+                      edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    using edn::IEDispatchNote::ParseXML;
+    bool ParseXML(const QString &, edn::TEnvelope &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool DetailsById(edn::TRole, edn::TModel, const QString &, const QString &, int &,
+                     edn::TPublicCommonApiViewModel &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool Subscribe(const QString &, int &statusCode,
+                   edn::TCompanyWebhookSubscriptionApiViewModel &subscription,
+                   edn::TProblemDetails &) override
+    {
+        HostAllowedDuringCall = seo::SEODM()->HostActivityAllowed();
+        statusCode = 200;
+        subscription.SubscriptionKey = QStringLiteral("probe");
+        return true;
+    }
+
+    std::optional<bool> HostAllowedDuringCall;
+};
+
+TEST_F(SubscriptionTest, HostWaitsWhileTheServiceIsAsked)
+{
+    PausedHostProbe probe;
+    seo::SubscribeActionExecute(probe, *seo::SEODM(), m_ui);
+    ASSERT_TRUE(probe.HostAllowedDuringCall.has_value());
+    EXPECT_FALSE(*probe.HostAllowedDuringCall) << "the host's activity is paused during the call";
+    EXPECT_TRUE(seo::SEODM()->HostActivityAllowed()) << "and allowed again after it";
 }
 
 } // namespace
