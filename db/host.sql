@@ -168,6 +168,17 @@ CREATE TABLE IF NOT EXISTS employee (
     KEY idx_employee_reg (regcode, regtype)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The last number given per document type, return flag, year and organisational unit: a new
+-- number is taken by one atomic increment, so two workstations never get the same one.
+CREATE TABLE IF NOT EXISTS documentnumber (
+    documenttype VARCHAR(1) NOT NULL,
+    docreturn    TINYINT(1) NOT NULL,
+    `year`       SMALLINT   NOT NULL,
+    unit         INT        NOT NULL,
+    lastnumber   INT        NOT NULL,
+    PRIMARY KEY (documenttype, docreturn, `year`, unit)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE IF NOT EXISTS document (
     documentid                  BIGINT       NOT NULL AUTO_INCREMENT,
     documenttype                VARCHAR(1)   NULL,

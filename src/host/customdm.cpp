@@ -31,17 +31,23 @@ qint64 TCustomDM::GetLastInsertID() const
 }
 
 QStringList TCustomDM::GetFieldValues(const QString &table, const QString &column,
-                                      const QString &condition) const
+                                      const QList<std::pair<QString, QVariant>> &equal) const
 {
-    const QString quotedColumn = m_connection.driver()->escapeIdentifier(
-        column, QSqlDriver::FieldName);
+    const QSqlDriver *driver = m_connection.driver();
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(
-        quotedColumn, m_connection.driver()->escapeIdentifier(table, QSqlDriver::TableName));
-    if (!condition.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condition;
+        driver->escapeIdentifier(column, QSqlDriver::FieldName),
+        driver->escapeIdentifier(table, QSqlDriver::TableName));
+    QStringList conditions;
+    for (const auto &[name, value] : equal)
+        conditions << driver->escapeIdentifier(name, QSqlDriver::FieldName) + QStringLiteral(" = ?");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     QSqlQuery query(m_connection);
     query.setForwardOnly(true);
-    ExecOrThrow(query, sql);
+    PrepareOrThrow(query, sql);
+    for (const auto &[name, value] : equal)
+        query.addBindValue(value);
+    ExecOrThrow(query);
     QStringList values;
     while (query.next())
         values << query.value(0).toString();

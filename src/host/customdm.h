@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QVariant>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace host {
 
@@ -27,10 +29,10 @@ public:
 
     // The id the connection gave the row it inserted last.
     qint64 GetLastInsertID() const;
-    // The values of one column of a table, in table order, under an optional condition that the
-    // caller composes from trusted text.
+    // The values of one column of a table, in table order, of the rows whose columns equal the
+    // given values (bound, never written into the statement).
     QStringList GetFieldValues(const QString &table, const QString &column,
-                               const QString &condition = QString()) const;
+                               const QList<std::pair<QString, QVariant>> &equal = {}) const;
 
     // False while the module runs a long call of its own on the connection's thread; the host
     // holds back its own periodic use of the connection meanwhile.

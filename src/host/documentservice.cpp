@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace host {
 
 DocumentService::DocumentService(QSqlDatabase connection, QWidget *dialogParent)
@@ -79,21 +81,36 @@ void DocumentService::OpenDocument(qint64 documentId)
 }
 
 QString DocumentService::NextDocumentNumber(const QString &typeCode, const QString &returnFlag,
-                                            const QDate &date, int)
+                                            const QDate &date, int unit)
 {
-    QSqlQuery query(m_connection);
-    PrepareOrThrow(query, QStringLiteral(
-        "SELECT COUNT(*) FROM document WHERE documenttype = ? AND YEAR(documentissuedate) = ? "
-        "AND IFNULL(docreturn, 0) = ?"));
-    query.addBindValue(typeCode);
-    query.addBindValue(date.year());
-    query.addBindValue(returnFlag == QLatin1String("y") ? 1 : 0);
-    ExecOrThrow(query);
-    const int next = query.next() ? query.value(0).toInt() + 1 : 1;
-    const QString prefix = returnFlag == QLatin1String("y") ? typeCode + QStringLiteral("P")
-                                                            : typeCode;
-    return QStringLiteral("%1-%2-%3").arg(prefix).arg(date.year()).arg(next, 5, 10,
-                                                                        QLatin1Char('0'));
+    const int docReturn = returnFlag == QLatin1String("y") ? 1 : 0;
+    const int year = date.year();
+    const int unitKey = std::max(unit, 0);
+    // One statement takes the number: the first time a sequence is used it continues after
+    // the documents already there (documents keep no unit, so a unit's own sequence starts at
+    // one), afterwards the stored last number goes up by one. The connection remembers the
+    // value it set, whoever else takes numbers meanwhile.
+    QSqlQuery take(m_connection);
+    PrepareOrThrow(take, QStringLiteral(
+        "INSERT INTO documentnumber (documenttype, docreturn, `year`, unit, lastnumber) "
+        "VALUES (?, ?, ?, ?, LAST_INSERT_ID(IF(? > 0, 0, (SELECT COUNT(*) FROM document WHERE "
+        "documenttype = ? AND YEAR(documentissuedate) = ? AND docreturn = ?)) + 1)) "
+        "ON DUPLICATE KEY UPDATE lastnumber = LAST_INSERT_ID(lastnumber + 1)"));
+    for (const QVariant &value : {QVariant(typeCode), QVariant(docReturn), QVariant(year),
+                                  QVariant(unitKey), QVariant(unitKey), QVariant(typeCode),
+                                  QVariant(year),
+                                  QVariant(docReturn)})
+        take.addBindValue(value);
+    ExecOrThrow(take);
+    QSqlQuery taken(m_connection);
+    ExecOrThrow(taken, QStringLiteral("SELECT LAST_INSERT_ID()"));
+    const qint64 next = taken.next() ? taken.value(0).toLongLong() : 0;
+    if (next <= 0)
+        throw Error(QStringLiteral("Broj dokumenta nije dodeljen."));
+    QString prefix = docReturn == 1 ? typeCode + QStringLiteral("P") : typeCode;
+    if (unitKey > 0)
+        prefix += QStringLiteral("-%1").arg(unitKey);
+    return QStringLiteral("%1-%2-%3").arg(prefix).arg(year).arg(next, 5, 10, QLatin1Char('0'));
 }
 
 } // namespace host

@@ -116,7 +116,7 @@ void TSEOOptionsImportTabFrame::OptionsToControls()
                                             QStringLiteral("partnertype"))));
         FillList(DefWarehouseNameCB,
                  Distinct(dm.GetFieldValues(QStringLiteral("warehouse"), QStringLiteral("name"),
-                                            QStringLiteral("active='y'"))));
+                                            {{QStringLiteral("active"), QStringLiteral("y")}})));
     }
     SetSearchProps();
     const ImportOptions &options = dm.Import();

@@ -1,0 +1,94 @@
+#include "support/testdatabase.h"
+
+#include <host/documentservice.h>
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DocumentNumberTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
+    static void TearDownTestSuite() { s_db.reset(); }
+    void SetUp() override
+    {
+        s_db->Exec(QStringLiteral("DELETE FROM documentnumber"));
+        s_db->Exec(QStringLiteral("DELETE FROM document"));
+        // Two despatch advices of 2026 were numbered before the sequence was kept.
+        s_db->Exec(QStringLiteral("INSERT INTO document (documenttype, number, "
+                                  "documentissuedate) VALUES ('W', 'W-2026-00001', "
+                                  "'2026-03-01'), ('W', 'W-2026-00002', '2026-04-01')"));
+    }
+
+    static std::unique_ptr<TestDatabase> s_db;
+};
+
+std::unique_ptr<TestDatabase> DocumentNumberTest::s_db;
+
+TEST_F(DocumentNumberTest, EachSequenceGoesOnFromWhatIsThere)
+{
+    host::DocumentService service(s_db->Connection(), nullptr);
+    struct Case {
+        const char *type;
+        const char *returnFlag;
+        QDate date;
+        int unit;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"W", "n", QDate(2026, 12, 1), 0, "W-2026-00003"},
+        {"W", "n", QDate(2026, 12, 2), 0, "W-2026-00004"},
+        {"W", "y", QDate(2026, 12, 2), 0, "WP-2026-00001"},
+        {"W", "n", QDate(2027, 1, 2), 0, "W-2027-00001"},
+        {"W", "n", QDate(2026, 12, 3), 3, "W-3-2026-00001"},
+        {"W", "n", QDate(2026, 12, 3), 0, "W-2026-00005"},
+        {"R", "n", QDate(2026, 12, 3), 0, "R-2026-00001"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(service.NextDocumentNumber(QLatin1String(c.type), QLatin1String(c.returnFlag),
+                                             c.date, c.unit),
+                  QLatin1String(c.expected));
+    }
+}
+
+// Workstations taking numbers at the same moment, each on its own connection.
+TEST_F(DocumentNumberTest, TwoWorkstationsNeverGetTheSameNumber)
+{
+    constexpr int PerWorkstation = 40;
+    QStringList numbers[2];
+    std::unique_ptr<QThread> workstations[2];
+    const QString original = s_db->Connection().connectionName();
+    for (int w = 0; w < 2; ++w) {
+        workstations[w].reset(QThread::create([&numbers, &original, w] {
+            const QString name = QUuid::createUuid().toString();
+            {
+                QSqlDatabase connection = QSqlDatabase::cloneDatabase(original, name);
+                ASSERT_TRUE(connection.open());
+                host::DocumentService service(connection, nullptr);
+                for (int i = 0; i < PerWorkstation; ++i)
+                    numbers[w] << service.NextDocumentNumber(QStringLiteral("W"),
+                                                             QStringLiteral("n"),
+                                                             QDate(2026, 12, 1), 0);
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+    }
+    for (auto &workstation : workstations)
+        workstation->start();
+    for (auto &workstation : workstations)
+        workstation->wait();
+    const QStringList all = numbers[0] + numbers[1];
+    ASSERT_EQ(all.size(), 2 * PerWorkstation);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 2 * PerWorkstation);
+    EXPECT_TRUE(all.contains(QStringLiteral("W-2026-00082"))) << "no number skipped";
+}
+
+} // namespace
