@@ -12,6 +12,8 @@ class ISnapinFactory {
 public:
     virtual ~ISnapinFactory() = default;
     virtual std::shared_ptr<ISnapin> CreateSnapin(const std::shared_ptr<IConsole> &console) = 0;
+    // Lets go of the snap-ins the factory keeps, before the module frees what they use.
+    virtual void ReleaseSnapins() {}
 };
 
 // The signature of the entry every module exports under the name "GetSnapinFactory".

@@ -2,14 +2,16 @@
 
 #include "isnapinfactory.h"
 
-#include <QLibrary>
+#include <QString>
 
 #include <memory>
 
 namespace host {
 
-// A module loaded at run time: its "Initialize" runs after loading, "Finalize" before
-// unloading, and "GetSnapinFactory" hands out its factory.
+// A module loaded at run time: its "Initialize" runs after loading, "GetSnapinFactory" hands
+// out its factory, and "Finalize" runs, then the library is unloaded, when the last object
+// made by its code is gone: the package itself, the factory and every snap-in it made, in
+// whatever order the host lets go of them.
 class TPackage {
 public:
     // Loads the shared library at path; raises host::Error when it cannot be loaded or lacks
@@ -19,14 +21,10 @@ public:
     TPackage(const TPackage &) = delete;
     TPackage &operator=(const TPackage &) = delete;
 
-    std::shared_ptr<ISnapinFactory> GetSnapinFactory() const;
+    std::shared_ptr<ISnapinFactory> GetSnapinFactory() const { return m_factory; }
 
 private:
-    QFunctionPointer Resolve(const char *name);
-
-    QLibrary m_library;
-    PackageInitFunction m_finalize = nullptr;
-    GetSnapinFactoryFunction m_getSnapinFactory = nullptr;
+    std::shared_ptr<ISnapinFactory> m_factory;
 };
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include <host/error.h>
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
+#include <host/isnapinfactory.h>
 #include <host/iuserinteraction.h>
 
 namespace seo {
@@ -36,6 +37,10 @@ void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory)
 void FinalizeModule()
 {
     ModuleObjects &objects = Objects();
+    // In the reverse order of creation: the snap-in (whose list shows the data module's
+    // rows) goes first, then the data module, then the factory and the console.
+    if (objects.factory)
+        objects.factory->ReleaseSnapins();
     objects.dataModule.reset();
     objects.factory.reset();
     objects.console.reset();

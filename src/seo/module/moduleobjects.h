@@ -32,7 +32,8 @@ std::unique_ptr<TSEODM, DataModuleDeleter> MakeDataModule();
 // Keeps the snap-in factory (none for a program without a host, such as seo-cli), then
 // creates the data module (which reads the local options).
 void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory = {});
-// Frees the data module first, then releases the factory and the console.
+// Frees in the reverse order of creation: the factory's snap-in, the data module, then the
+// factory and the console.
 void FinalizeModule();
 
 std::shared_ptr<host::ISnapinFactory> SnapinFactory();

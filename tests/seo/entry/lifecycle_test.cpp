@@ -12,7 +12,12 @@
 #include <host/hosttexts.h>
 #include <host/inavigable.h>
 #include <host/iviewer.h>
+#include <host/hostconsole.h>
+#include <host/isnapin.h>
 #include <host/package.h>
+#include <host/scripteduserinteraction.h>
+
+#include <QPointer>
 
 namespace {
 
@@ -78,14 +83,17 @@ TEST_F(LifecycleTest, NavigatorBuildsItsKeysOnceConnected)
     EXPECT_TRUE(navigator->Form()->SearchKeysBuilt());
 }
 
-TEST_F(LifecycleTest, UnloadFreesTheDataModuleBeforeFactoryAndConsole)
+TEST_F(LifecycleTest, UnloadFreesInTheReverseOrderOfCreation)
 {
-    seo::SnapinFactory()->CreateSnapin(MakeConsole());
+    std::weak_ptr<host::ISnapin> snapin = seo::SnapinFactory()->CreateSnapin(MakeConsole());
     bool factoryAndConsoleAliveAtDataModuleEnd = false;
+    bool snapinGoneAtDataModuleEnd = false;
     QObject::connect(SEODM(), &QObject::destroyed, [&] {
         factoryAndConsoleAliveAtDataModuleEnd = seo::SnapinFactory() && seo::GlobalConsole();
+        snapinGoneAtDataModuleEnd = snapin.expired();
     });
     seo::FinalizeModule();
+    EXPECT_TRUE(snapinGoneAtDataModuleEnd) << "the list goes before the rows it shows";
     EXPECT_TRUE(factoryAndConsoleAliveAtDataModuleEnd);
     EXPECT_EQ(SEODM(), nullptr);
     EXPECT_EQ(seo::SnapinFactory(), nullptr);
@@ -95,11 +103,40 @@ TEST_F(LifecycleTest, UnloadFreesTheDataModuleBeforeFactoryAndConsole)
 
 TEST(PackageTest, HostLoadsTheModuleAtRunTime)
 {
+    // The loaded module keeps its objects to itself (this program has its own copy of the
+    // module's code); a factory shows that its Initialize ran.
     host::TPackage package(QStringLiteral(SEO_MODULE_PATH));
-    ASSERT_NE(SEODM(), nullptr);
     const auto factory = package.GetSnapinFactory();
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(factory, package.GetSnapinFactory());
+}
+
+// The host may let go of the package and of what its code made in any order; the module is
+// finalised (its data module freed, its library unloaded) only after the last of them.
+TEST(PackageTest, ModuleStaysLoadedWhileItsObjectsLive)
+{
+    host::ScriptedUserInteraction ui;
+    auto console = std::make_shared<host::HostConsole>();
+    console->Register(host::IUserInteraction::IID, &ui);
+    for (const bool packageFirst : {true, false}) {
+        SCOPED_TRACE(packageFirst ? "package first" : "snap-in first");
+        auto package = std::make_unique<host::TPackage>(QStringLiteral(SEO_MODULE_PATH));
+        std::shared_ptr<host::ISnapin> snapin = package->GetSnapinFactory()->CreateSnapin(console);
+        // The loaded module's own document list, which lives as long as its data module.
+        const QPointer<QObject> rows = snapin->GetDataSet();
+        ASSERT_FALSE(rows.isNull());
+        if (packageFirst) {
+            package.reset();
+            EXPECT_FALSE(rows.isNull()) << "a snap-in still lives";
+            EXPECT_EQ(snapin->GetName(), QStringLiteral("SEO"));
+            snapin.reset();
+        } else {
+            snapin.reset();
+            EXPECT_FALSE(rows.isNull()) << "the package still lives";
+            package.reset();
+        }
+        EXPECT_TRUE(rows.isNull()) << "finalised after the last";
+    }
 }
 
 TEST(PackageTest, MissingModuleIsReported)
