@@ -1,3 +1,4 @@
+#include "support/databasetest.h"
 #include "support/testdatabase.h"
 
 #include <host/dbinifile.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-class DBIniFileTest : public ::testing::Test {
+class DBIniFileTest : public DatabaseTest {
 protected:
     static void SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
     static void TearDownTestSuite() { s_db.reset(); }

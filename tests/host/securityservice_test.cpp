@@ -1,3 +1,4 @@
+#include "support/databasetest.h"
 #include "support/testdatabase.h"
 
 #include <host/error.h>
@@ -26,7 +27,9 @@ TEST(SecurityService, UnreachableServerIsNamedWithTheReason)
     EXPECT_FALSE(security.GetCurrentUser(user));
 }
 
-TEST(SecurityService, LogsInAKnownUserOnly)
+using SecurityServiceOnServer = DatabaseTest;
+
+TEST_F(SecurityServiceOnServer, LogsInAKnownUserOnly)
 {
     TestDatabase db;
     db.Exec(QStringLiteral("INSERT INTO `user` (userid, firstname, lastname, username) "

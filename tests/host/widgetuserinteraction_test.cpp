@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -148,10 +149,35 @@ TEST(WidgetUserInteractionTest, UrlToOpen)
     }
 }
 
+// Stands in for the desktop: what the handler receives is what the desktop would have opened.
+class DesktopProbe : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public Q_SLOTS:
+    void Open(const QUrl &url) { Opened << url; }
+};
+
 TEST(WidgetUserInteractionTest, RefusedLinksAreNotOpened)
 {
+    DesktopProbe desktop;
+    const QStringList schemes{QStringLiteral("javascript"), QStringLiteral("ms-msdt"),
+                              QStringLiteral("https")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
     WidgetUserInteraction ui;
     EXPECT_FALSE(ui.OpenWithAssociatedProgram(QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(ui.OpenWithAssociatedProgram(QStringLiteral("ms-msdt:/id PCWDiagnostic")));
+    EXPECT_TRUE(desktop.Opened.isEmpty()) << "nothing refused reached the desktop";
+    // The same way, a link that is allowed does reach it.
+    EXPECT_TRUE(ui.OpenWithAssociatedProgram(QStringLiteral("https://example.com/doc")));
+    EXPECT_EQ(desktop.Opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/doc"))});
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 } // namespace
+
+#include "widgetuserinteraction_test.moc"

@@ -4,9 +4,12 @@
 #include <seo/store/seodm.h>
 
 #include <host/error.h>
+#include <host/sqlerror.h>
 #include <host/hosttexts.h>
 
 #include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -16,6 +19,20 @@ using seo::SqlDataSet;
 class SeoDmTest : public SeoDmFixture {
 protected:
     SqlDataSet &List() { return *SEODM()->SeoDocumentZQ; }
+
+    // The dataset itself refuses the row for a required field, before the database sees it.
+    static void ExpectRefusedAsRequired(const std::function<void()> &action, const QString &field)
+    {
+        try {
+            action();
+            ADD_FAILURE() << "the row was taken";
+        } catch (const host::SqlError &error) {
+            ADD_FAILURE() << "refused by the database, not by the dataset: "
+                          << error.Text().toStdString();
+        } catch (const host::Error &error) {
+            EXPECT_EQ(error.Text(), host::res::FIELD_MUST_HAVE_VALUE.arg(field));
+        }
+    }
 
     // A host document with its partner, partner address, warehouse and shipment.
     void AddHostDocument(int id, const char *number, const char *partner, const char *street,
@@ -192,7 +209,7 @@ TEST_F(SeoDmTest, NewRowWithoutUserCannotBePosted)
     List().SetValue(QStringLiteral("seodirection"), 1);
     List().SetValue(QStringLiteral("status"), QStringLiteral("Sent"));
     List().SetValue(QStringLiteral("statusdate"), QDateTime::currentDateTimeUtc());
-    EXPECT_THROW(List().Post(), host::Error);
+    ExpectRefusedAsRequired([this] { List().Post(); }, QStringLiteral("userid"));
 }
 
 TEST_F(SeoDmTest, NewRowWithoutSecurityServiceIsAborted)
@@ -221,7 +238,7 @@ TEST_F(SeoDmTest, StatusTypedAsUnknownCaptionEmptiesRequiredStatus)
     EXPECT_EQ(List().Value(QStringLiteral("status")).toString(),
               QStringLiteral("Delivery confirmed"));
     List().SetText(QStringLiteral("status"), QStringLiteral("Stiglo"));
-    EXPECT_THROW(List().Post(), host::Error);
+    ExpectRefusedAsRequired([this] { List().Post(); }, QStringLiteral("Status"));
 }
 
 TEST_F(SeoDmTest, PostWritesOnlyChangedColumns)

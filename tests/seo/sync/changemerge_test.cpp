@@ -1,9 +1,11 @@
+#include "support/databasetest.h"
 #include "support/testdatabase.h"
 
 #include <seo/sync/changemerge.h>
 
 #include <edispatchnote/datetimes.h>
 #include <host/error.h>
+#include <host/sqlerror.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -56,7 +58,7 @@ TBusinessChangePublicModelFilterResponse Page(QList<TBusinessChangePublicModel> 
     return page;
 }
 
-class ChangeMergeTest : public ::testing::Test {
+class ChangeMergeTest : public DatabaseTest {
 protected:
     static void SetUpTestSuite() { s_db = new TestDatabase; }
     static void TearDownTestSuite()
@@ -368,6 +370,24 @@ TEST_F(ChangeMergeTest, BadChangeIsLeftOutWholeAndTheOthersAreStored)
         EXPECT_EQ(Count(QStringLiteral("seoevent")), 2) << "nothing of the bad change is kept";
         EXPECT_EQ(Count(QStringLiteral("seodocument")), 2) << "the change after it is stored";
     }
+}
+
+TEST_F(ChangeMergeTest, LostConnectionIsRaisedAndNothingIsTakenForStored)
+{
+    const QString name = QStringLiteral("merge-lost");
+    {
+        QSqlDatabase connection = QSqlDatabase::cloneDatabase(s_db->Connection(), name);
+        ASSERT_TRUE(connection.open());
+        QSqlQuery id(connection);
+        ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+        s_db->Exec(QStringLiteral("KILL CONNECTION ") + id.value(0).toString());
+        EXPECT_THROW(ChangeMerge(connection).MergePage(
+                         1, Page({Despatch(QStringLiteral("e1"), QStringLiteral("Received"),
+                                           Utc(1, 9))})),
+                     host::SqlError);
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(Count(QStringLiteral("seoevent")), 0);
 }
 
 TEST_F(ChangeMergeTest, LongTextsAreStoredWhole)
