@@ -6,6 +6,7 @@
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/store/seodm.h>
+#include <seo/ui/seoimages.h>
 #include <seo/ui/seooptionstabframe.h>
 
 namespace seo {
@@ -14,7 +15,7 @@ TSEOSnapin::TSEOSnapin(std::shared_ptr<host::IConsole> console)
     : TCustomSnapin(console)
 {
     m_dataSet = SEODM()->SeoDocumentZQ;
-    m_image = SEODM()->Image(0);
+    m_image = images::ModuleImage();
     m_name = res::SEO_MOD_NAME;
     m_description = res::SEO_MOD_DESC;
     m_snapinType = SnapinType;

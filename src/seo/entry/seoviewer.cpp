@@ -5,6 +5,7 @@
 
 #include <seo/store/seodm.h>
 #include <seo/ui/seoviewerform.h>
+#include <seo/ui/waitcursor.h>
 
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
@@ -55,8 +56,10 @@ void TSEOViewer::Show()
 {
     TCustomViewer::Show();
     Console()->SetGrid(Form()->DBG());
-    if (SEODM()->IsConnected() && !SEODM()->SeoDocumentZQ->IsOpen())
+    if (SEODM()->IsConnected() && !SEODM()->SeoDocumentZQ->IsOpen()) {
+        const WaitCursor hourglass;
         SEODM()->SeoDocumentZQ->Open();
+    }
 }
 
 void TSEOViewer::Hide()

@@ -15,13 +15,9 @@
 #include <host/isecurityservice.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -54,27 +50,6 @@ const QString KeyService = QStringLiteral("Service");
 const QString KeyApiKeyService = QStringLiteral("ApiKeyService");
 const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
 const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
-
-// Keeps the hourglass on screen while it lives, where there is a screen.
-class WaitCursor {
-public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 
@@ -179,24 +154,6 @@ void TSEODM::SetZConnection(const QSqlDatabase &connection)
     }
 }
 
-QIcon TSEODM::Image(int index) const
-{
-    // The module's picture: a sheet with a folded corner and a green tick of delivery.
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    if (index == 0) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0x33, 0x4d, 0x80));
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygonF({{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5},
-                                       {2.5, 14.5}}));
-        painter.setPen(QPen(QColor(0x2e, 0x8b, 0x3e), 2));
-        painter.drawPolyline(QPolygonF({{5, 9}, {7, 11.5}, {11, 6}}));
-    }
-    return QIcon(picture);
-}
-
 QString TSEODM::ActivityChangeSQLCondition(const QString &condition) const
 {
     return host::ChangeSQLCondition(sql::SEO_DOCUMENT_CONDITION, condition);
@@ -229,7 +186,6 @@ void TSEODM::SeoDocumentZQAfterOpen(SqlDataSet &dataSet)
 
 bool TSEODM::TransactionsWithNoDetailsExist(SqlDataSet &dataSet) const
 {
-    const WaitCursor hourglass;
     const int remembered = dataSet.RecNo();
     dataSet.DisableControls();
     const int partner = dataSet.FieldIndex(QStringLiteral("DocPartner"));

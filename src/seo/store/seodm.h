@@ -13,7 +13,6 @@
 #include <host/customdm.h>
 #include <host/userdesc.h>
 
-#include <QIcon>
 #include <QStringList>
 
 namespace seo {
@@ -33,9 +32,6 @@ public:
     SqlDataSet *const seoeventZQ;
     SqlDataSet *const seoapplicationresponseZQ;
     SqlDataSet *const seobusinessmessageZQ;
-
-    // Pictures of 16 by 16; picture 0 is the module's image.
-    QIcon Image(int index) const;
 
     // The condition query with a search condition put in.
     QString ActivityChangeSQLCondition(const QString &condition) const;

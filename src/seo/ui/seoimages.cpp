@@ -1,5 +1,7 @@
 #include "seoimages.h"
 
+#include <seo/domain/documentdirection.h>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -252,6 +254,16 @@ void DrawDespatchAdvice(QPainter &p)
     p.drawPolygon(QPolygonF({{8.5, 9}, {11.5, 12}, {8.5, 15}}));
 }
 
+void DrawModule(QPainter &p)
+{
+    // A sheet with a folded corner and a green tick of delivery.
+    p.setPen(QColor(0x33, 0x4d, 0x80));
+    p.setBrush(Paper);
+    p.drawPolygon(QPolygonF({{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {2.5, 14.5}}));
+    p.setPen(QPen(QColor(0x2e, 0x8b, 0x3e), 2));
+    p.drawPolyline(QPolygonF({{5, 9}, {7, 11.5}, {11, 6}}));
+}
+
 QPixmap Render(const Draw &draw, int size)
 {
     QPixmap pixmap(size, size);
@@ -286,25 +298,24 @@ QList<QIcon> SeoImageList()
     return icons;
 }
 
+QIcon ModuleImage()
+{
+    return Picture(DrawModule);
+}
+
 int DirectionImage(const QVariant &seodirection, const QString &type)
 {
-    if (seodirection.isNull())
-        return -1;
-    bool isNumber = false;
-    const int direction = seodirection.toInt(&isNumber);
-    if (!isNumber)
-        return -1;
-    const QChar letter = type.isEmpty() ? QChar() : type.at(0);
-    switch (direction) {
-    case 0:
+    switch (ReadDirection(seodirection, type)) {
+    case TDocumentDirection::Outbound:
+        return Outbound;
+    case TDocumentDirection::Inbound:
+        return Inbound;
+    case TDocumentDirection::Assigned:
         return Assigned;
-    case -1:
-        return letter == u'W' ? Outbound : letter == u'J' ? Inbound : -1;
-    case 1:
-        return letter == u'W' ? Inbound : letter == u'J' ? Outbound : -1;
-    default:
-        return -1;
+    case TDocumentDirection::None:
+        break;
     }
+    return -1;
 }
 
 int TypeImage(const QString &type)

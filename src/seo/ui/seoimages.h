@@ -5,8 +5,8 @@
 #include <QString>
 #include <QVariant>
 
-// The pictures of the document list: tool bar and menu entries, and the direction and type
-// icons of the grid. Drawn in code, sharp at 16 by 16 and at twice that size.
+// The pictures of the module and its document list: tool bar and menu entries, and the
+// direction and type icons of the grid. Drawn in code, sharp at 16 by 16 and at twice that size.
 namespace seo::images {
 
 // Indexes into the list that SeoImageList returns.
@@ -31,10 +31,11 @@ enum Index {
 
 // The fifteen pictures in index order.
 QList<QIcon> SeoImageList();
+// The module's own picture, which the host shows for it.
+QIcon ModuleImage();
 
 // The picture of the list's direction column for a row, -1 for none: outbound, inbound or
-// assigned, read from the direction and the first letter of the type as the direction texts
-// read them (a receipt advice the other way round from a despatch advice).
+// assigned, as ReadDirection reads the row.
 int DirectionImage(const QVariant &seodirection, const QString &type);
 // The picture of the list's type column, -1 for none.
 int TypeImage(const QString &type);

@@ -2,6 +2,7 @@
 
 #include "seoimages.h"
 #include "seosearchsql.h"
+#include "waitcursor.h"
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
@@ -14,7 +15,6 @@
 #include <host/ipartnerservice.h>
 #include <host/valuelisteditor.h>
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QSqlDriver>
 
@@ -29,15 +29,6 @@ struct KeyProps {
     const QString &caption;
     EditStyle style;
     bool typingBlocked;
-};
-
-// Keeps the hourglass on screen while the list is read again.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
 } // namespace

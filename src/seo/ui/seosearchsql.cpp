@@ -1,6 +1,6 @@
 #include "seosearchsql.h"
 
-#include <seo/domain/resourcestrings.h>
+#include <seo/domain/documentdirection.h>
 #include <seo/domain/seovocabulary.h>
 #include <seo/store/seodm.h>
 
@@ -46,15 +46,8 @@ QString SeoSearchSql::KeyCondition(const QString &key, const QString &value) con
 {
     if (value.isEmpty())
         return {};
-    if (key == QLatin1String("seodirection")) {
-        if (value == res::SEO_OUTBOUND)
-            return QStringLiteral("IF(sd.type='W', sd.seodirection = -1, sd.seodirection = 1)");
-        if (value == res::SEO_INBOUND)
-            return QStringLiteral("IF(sd.type='W', sd.seodirection = 1, sd.seodirection = -1)");
-        if (value == res::SEO_THIRD_PARTY)
-            return QStringLiteral("sd.seodirection = 0");
-        return {};
-    }
+    if (key == QLatin1String("seodirection"))
+        return DirectionCondition(DirectionFromText(value));
     if (key == QLatin1String("documenttype"))
         return QStringLiteral("sd.type = ") + Quoted(host::GetDocName(value));
     if (key == QLatin1String("number"))

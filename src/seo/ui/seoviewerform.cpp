@@ -4,10 +4,11 @@
 #include "seodetailform.h"
 #include "seoimages.h"
 #include "seooptionsform.h"
+#include "waitcursor.h"
 
+#include <seo/domain/documentdirection.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
-#include <seo/store/displaytext.h>
 #include <seo/store/seodm.h>
 #include <seo/sync/seogetchangesform.h>
 #include <seo/sync/subscription.h>
@@ -330,6 +331,7 @@ void TSEOViewerForm::GetChangesActionExecute()
     if (!list.IsOpen())
         return;
     const QVariant current = list.Value(QStringLiteral("seodocumentid"));
+    const WaitCursor hourglass;
     list.Close();
     list.Open();
     if (!current.isNull())

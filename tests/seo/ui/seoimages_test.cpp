@@ -1,5 +1,7 @@
+#include <seo/domain/documentdirection.h>
 #include <seo/ui/seoimages.h>
 
+#include <QHash>
 #include <QImage>
 #include <QSet>
 
@@ -21,10 +23,10 @@ int Covered(const QIcon &icon, int size)
     return covered;
 }
 
-TEST(SeoImagesTest, FifteenDistinctPicturesDrawnAtBothSizes)
+TEST(SeoImagesTest, TheListsAndTheModulesPicturesAreDistinctAndDrawnAtBothSizes)
 {
-    const QList<QIcon> list = images::SeoImageList();
-    ASSERT_EQ(list.size(), int(images::Count));
+    ASSERT_EQ(images::SeoImageList().size(), int(images::Count));
+    const QList<QIcon> list = images::SeoImageList() << images::ModuleImage();
     QSet<QByteArray> drawings;
     for (int index = 0; index < list.size(); ++index) {
         SCOPED_TRACE(index);
@@ -40,26 +42,39 @@ TEST(SeoImagesTest, FifteenDistinctPicturesDrawnAtBothSizes)
     EXPECT_EQ(drawings.size(), list.size());
 }
 
-TEST(SeoImagesTest, DirectionReadsTheDirectionAsItsTextDoes)
+TEST(SeoImagesTest, DirectionPictureShowsWhatTheDirectionTextSays)
 {
     struct Case {
         QVariant direction;
         const char *type;
-        int image;
+        const char *text;
     };
+    // Types other than a receipt advice read as a despatch advice, in the text and the picture.
     const Case cases[] = {
-        {-1, "W", images::Outbound}, {1, "W", images::Inbound},
-        {-1, "J", images::Inbound},  {1, "J", images::Outbound},
-        {0, "W", images::Assigned},  {0, "", images::Assigned},
-        {QStringLiteral("-1"), "W", images::Outbound},
-        {QVariant(), "W", -1},       {QVariant(QMetaType::fromType<int>()), "W", -1},
-        {1, "R", -1},                {-2, "W", -1},
-        {QStringLiteral("x"), "W", -1},
+        {-1, "W", "Izlazni"},  {1, "W", "Ulazni"},    {-1, "J", "Ulazni"},
+        {1, "J", "Izlazni"},   {0, "W", "Dodeljeni"}, {0, "", "Dodeljeni"},
+        {1, "R", "Ulazni"},    {-1, "Z", "Izlazni"},  {1, "", "Ulazni"},
+        {QStringLiteral("-1"), "W", "Izlazni"},
+        {QVariant(), "W", ""}, {QVariant(QMetaType::fromType<int>()), "W", ""},
+        {-2, "W", ""},         {QStringLiteral("x"), "W", ""},
+    };
+    const QHash<QString, int> pictureOfText{
+        {QStringLiteral("Izlazni"), images::Outbound},
+        {QStringLiteral("Ulazni"), images::Inbound},
+        {QStringLiteral("Dodeljeni"), images::Assigned},
+        {QString(), -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.direction.toString().toStdString() + " " + c.type);
-        EXPECT_EQ(images::DirectionImage(c.direction, QLatin1String(c.type)), c.image);
+        const QString type = QLatin1String(c.type);
+        const QString text = seo::DirectionText(c.direction, type);
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(images::DirectionImage(c.direction, type), pictureOfText.value(text, -2));
     }
+}
+
+TEST(SeoImagesTest, TypePictureOfADespatchOrReceiptAdvice)
+{
     EXPECT_EQ(images::TypeImage(QStringLiteral("J")), images::ReceiptAdvice);
     EXPECT_EQ(images::TypeImage(QStringLiteral("W")), images::DespatchAdvice);
     EXPECT_EQ(images::TypeImage(QString()), -1);

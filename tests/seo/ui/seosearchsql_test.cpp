@@ -5,6 +5,7 @@
 #include <seo/store/seosql.h>
 #include <seo/ui/seosearchsql.h>
 
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,8 +30,10 @@ TEST_F(SeoSearchSqlTest, EachKeyMakesItsConditionWithValuesQuotedByTheDriver)
     // The driver doubles single quotes and backslashes; a prefix search keeps a backslash
     // literal by doubling it first, so that it is four in the statement.
     const Case cases[] = {
-        {"seodirection", "Izlazni", "IF(sd.type='W', sd.seodirection = -1, sd.seodirection = 1)"},
-        {"seodirection", "Ulazni", "IF(sd.type='W', sd.seodirection = 1, sd.seodirection = -1)"},
+        {"seodirection", "Izlazni",
+         "IF(BINARY sd.type = 'J', sd.seodirection = 1, sd.seodirection = -1)"},
+        {"seodirection", "Ulazni",
+         "IF(BINARY sd.type = 'J', sd.seodirection = -1, sd.seodirection = 1)"},
         {"seodirection", "Dodeljeni", "sd.seodirection = 0"},
         {"seodirection", "izlazni", ""},
         {"seodirection", "Izlazni' OR 1=1", ""},
@@ -67,6 +70,47 @@ TEST_F(SeoSearchSqlTest, EachKeyMakesItsConditionWithValuesQuotedByTheDriver)
         QSqlQuery query(SEODM()->Connection());
         EXPECT_TRUE(query.exec(SEODM()->ActivityChangeSQLCondition(condition)))
             << query.lastError().text().toStdString();
+    }
+}
+
+TEST_F(SeoSearchSqlTest, DirectionSearchFindsTheRowsTheListNamesSo)
+{
+    // Every type the column can hold, with every direction.
+    const QVariant types[] = {"W", "J", "R", "Z", "", "j", QVariant()};
+    const QVariant directions[] = {-1, 0, 1, 2, QVariant()};
+    int id = 0;
+    for (const QVariant &type : types) {
+        for (const QVariant &direction : directions) {
+            AddSeoRow({.Id = ++id, .Direction = direction});
+            QSqlQuery query(s_db->Connection());
+            query.prepare(
+                QStringLiteral("UPDATE seodocument SET type = ? WHERE seodocumentid = ?"));
+            query.addBindValue(type.isNull() ? QVariant(QMetaType::fromType<QString>()) : type);
+            query.addBindValue(id);
+            ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        }
+    }
+    // What the list shows in its direction column.
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Open();
+    ASSERT_EQ(list.RecordCount(), id);
+    QHash<QString, QSet<int>> shown;
+    for (int row = 0; row < list.RecordCount(); ++row) {
+        list.MoveTo(row);
+        shown[list.Text(QStringLiteral("seodirection"))].insert(
+            list.Value(QStringLiteral("seodocumentid")).toInt());
+    }
+    for (const char *caption : {"Izlazni", "Ulazni", "Dodeljeni"}) {
+        SCOPED_TRACE(caption);
+        const QString condition =
+            Search().KeyCondition(QStringLiteral("seodirection"), QString::fromUtf8(caption));
+        QSqlQuery query(SEODM()->Connection());
+        ASSERT_TRUE(query.exec(SEODM()->ActivityChangeSQLCondition(condition)))
+            << query.lastError().text().toStdString();
+        QSet<int> found;
+        while (query.next())
+            found.insert(query.value(QStringLiteral("seodocumentid")).toInt());
+        EXPECT_EQ(found, shown.value(QString::fromUtf8(caption)));
     }
 }
 

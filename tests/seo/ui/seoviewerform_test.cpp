@@ -197,7 +197,7 @@ TEST_F(SeoViewerFormTest, DirectionAndTypeIconsFollowTheRow)
         {"J", 0, images::Assigned, images::ReceiptAdvice},
         {"W", QVariant(), -1, images::DespatchAdvice},
         {"W", 2, -1, images::DespatchAdvice},
-        {"X", -1, -1, -1},
+        {"X", -1, images::Outbound, -1},
         {"X", 0, images::Assigned, -1},
         {"", 0, images::Assigned, -1},
     };
