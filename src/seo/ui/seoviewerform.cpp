@@ -1,11 +1,13 @@
 #include "seoviewerform.h"
 
+#include "currentrowsnapshot.h"
 #include "datasetmodel.h"
 #include "seodetailform.h"
 #include "seoimages.h"
 #include "seooptionsform.h"
 #include "waitcursor.h"
 
+#include <seo/domain/actionstate.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
@@ -13,7 +15,7 @@
 #include <seo/sync/seogetchangesform.h>
 #include <seo/sync/subscription.h>
 
-#include <edispatchnote/edispatchnoteclient.h>
+#include <edispatchnote/iedispatchnote.h>
 
 #include <host/hostfunctions.h>
 
@@ -117,53 +119,53 @@ TSEOViewerForm::TSEOViewerForm(QWidget *parent)
     SetButtonWidth(94);
     CreateToolBar();
     CreatePopupMenu();
+    UpdateActions();
 }
 
 TSEOViewerForm::~TSEOViewerForm() = default;
 
+QAction *TSEOViewerForm::AddRuledAction(TActionId id, const QString &text,
+                                        const QKeySequence &shortcut, int imageIndex)
+{
+    QAction *action = AddAction(ActionName(id), text, shortcut, imageIndex);
+    m_ruledActions.append({action, id});
+    return action;
+}
+
 void TSEOViewerForm::CreateActions()
 {
     using images::Index;
-    CustomAdd = AddAction(QStringLiteral("CustomAdd"), QStringLiteral("Dodaj"),
-                          QKeySequence(QStringLiteral("Ctrl+Ins")), Index::Add);
-    OutboundAdd = AddAction(QStringLiteral("OutboundAdd"), res::SEO_OUTBOUND, {},
-                            Index::Outbound);
-    InboundAdd = AddAction(QStringLiteral("InboundAdd"), res::SEO_INBOUND, {}, Index::Inbound);
-    CustomEdit = AddAction(QStringLiteral("CustomEdit"), QStringLiteral("Uredi"),
-                           QKeySequence(QStringLiteral("Ctrl+Return")), Index::Edit);
+    CustomAdd = AddRuledAction(TActionId::CustomAdd, QStringLiteral("Dodaj"),
+                               QKeySequence(QStringLiteral("Ctrl+Ins")), Index::Add);
+    OutboundAdd = AddRuledAction(TActionId::OutboundAdd, res::SEO_OUTBOUND, {}, Index::Outbound);
+    InboundAdd = AddRuledAction(TActionId::InboundAdd, res::SEO_INBOUND, {}, Index::Inbound);
+    CustomEdit = AddRuledAction(TActionId::CustomEdit, QStringLiteral("Uredi"),
+                                QKeySequence(QStringLiteral("Ctrl+Return")), Index::Edit);
     // Ctrl with the Enter key of the number pad as well.
     CustomEdit->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Return")),
                               QKeySequence(QStringLiteral("Ctrl+Enter"))});
-    CustomDelete = AddAction(QStringLiteral("CustomDelete"), QStringLiteral("Izbriši"),
-                             QKeySequence(QStringLiteral("Ctrl+Del")), Index::Delete);
-    GetChangesAction = AddAction(QStringLiteral("GetChangesAction"), QStringLiteral("SEO promene"),
-                                 QKeySequence(QStringLiteral("Ctrl+D")), Index::Changes);
-    GetXMLsAction = AddAction(QStringLiteral("GetXMLsAction"), QStringLiteral("XML datoteke"),
-                              QKeySequence(QStringLiteral("Ctrl+X")), Index::XmlFiles);
-    TaxExemptionsAction =
-        AddAction(QStringLiteral("TaxExemptionsAction"), QStringLiteral("Poreska oslobođenja"),
-                  QKeySequence(QStringLiteral("Ctrl+N")), Index::TaxExemptions);
-    SubscribeAction = AddAction(QStringLiteral("SubscribeAction"), QStringLiteral("Pretplati se"),
-                                QKeySequence(QStringLiteral("Ctrl+M")), Index::Subscribe);
-    SEOOptions = AddAction(QStringLiteral("SEOOptions"), QStringLiteral("Opcije"),
-                           QKeySequence(QStringLiteral("Ctrl+O")), Index::Options);
-
-    // Adding, deleting and subscribing are not offered in the list.
-    for (QAction *action : {CustomAdd, CustomDelete, SubscribeAction}) {
-        action->setEnabled(false);
-        action->setVisible(false);
-    }
-    // The bulk XML download opens a form of its own that this module does not have yet; it
-    // will be enabled only while the list holds inbound documents without details.
-    GetXMLsAction->setEnabled(false);
+    CustomDelete = AddRuledAction(TActionId::CustomDelete, QStringLiteral("Izbriši"),
+                                  QKeySequence(QStringLiteral("Ctrl+Del")), Index::Delete);
+    GetChangesAction = AddRuledAction(TActionId::GetChangesAction, QStringLiteral("SEO promene"),
+                                      QKeySequence(QStringLiteral("Ctrl+D")), Index::Changes);
+    GetXMLsAction = AddRuledAction(TActionId::GetXMLsAction, QStringLiteral("XML datoteke"),
+                                   QKeySequence(QStringLiteral("Ctrl+X")), Index::XmlFiles);
+    TaxExemptionsAction = AddRuledAction(TActionId::TaxExemptionsAction,
+                                         QStringLiteral("Poreska oslobođenja"),
+                                         QKeySequence(QStringLiteral("Ctrl+N")),
+                                         Index::TaxExemptions);
+    SubscribeAction = AddRuledAction(TActionId::SubscribeAction, QStringLiteral("Pretplati se"),
+                                     QKeySequence(QStringLiteral("Ctrl+M")), Index::Subscribe);
+    SEOOptions = AddRuledAction(TActionId::SEOOptions, QStringLiteral("Opcije"),
+                                QKeySequence(QStringLiteral("Ctrl+O")), Index::Options);
 
     connect(CustomAdd, &QAction::triggered, this, &TSEOViewerForm::CustomAddExecute);
     connect(CustomEdit, &QAction::triggered, this, &TSEOViewerForm::CustomEditExecute);
     connect(GetChangesAction, &QAction::triggered, this,
             &TSEOViewerForm::GetChangesActionExecute);
     connect(SubscribeAction, &QAction::triggered, this, [] {
-        edn::TEDispatchNoteClient service(SEODM()->ServiceSettings());
-        SubscribeActionExecute(service, *SEODM(), UserInteraction());
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        SubscribeActionExecute(*service, *SEODM(), UserInteraction());
     });
     connect(SEOOptions, &QAction::triggered, this, &TSEOViewerForm::SEOOptionsExecute);
 
@@ -184,12 +186,11 @@ void TSEOViewerForm::CreateToolBar()
     bar->addSeparator();
     bar->addAction(GetChangesAction);
     bar->addAction(GetXMLsAction);
-    // The tool button of the tax exemptions stays hidden and disabled; its menu entry is there.
+    // The tax exemptions have a tool button of their own, with a short caption.
     TaxExemptionsTB = new QAction(ImageList().at(images::TaxExemptions),
                                   QStringLiteral("Razl. poreskog osl."), this);
-    TaxExemptionsTB->setObjectName(QStringLiteral("TaxExemptionsTB"));
-    TaxExemptionsTB->setEnabled(false);
-    TaxExemptionsTB->setVisible(false);
+    TaxExemptionsTB->setObjectName(ActionName(TActionId::TaxExemptionsTB));
+    m_ruledActions.append({TaxExemptionsTB, TActionId::TaxExemptionsTB});
     connect(TaxExemptionsTB, &QAction::triggered, TaxExemptionsAction, &QAction::trigger);
     bar->addAction(TaxExemptionsTB);
     bar->addAction(SubscribeAction);
@@ -255,6 +256,20 @@ void TSEOViewerForm::ConnectCurrentRow()
             });
     connect(list, &SqlDataSet::CurrentChanged, this, &TSEOViewerForm::ShowDataSetRow);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::ShowDataSetRow);
+    // The actions follow the row: the one current, and the same row changed.
+    connect(list, &SqlDataSet::CurrentChanged, this, &TSEOViewerForm::UpdateActions);
+    connect(list, &SqlDataSet::RowChanged, this, &TSEOViewerForm::UpdateActions);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::UpdateActions);
+}
+
+void TSEOViewerForm::UpdateActions()
+{
+    const TRowSnapshot row = CurrentRowSnapshot(*SEODM()->SeoDocumentZQ);
+    for (const auto &[action, id] : m_ruledActions) {
+        const TActionState state = ActionAvailability(id, row);
+        action->setVisible(state.Visible);
+        action->setEnabled(state.Enabled);
+    }
 }
 
 void TSEOViewerForm::ShowDataSetRow()
@@ -323,8 +338,8 @@ void TSEOViewerForm::CustomEditExecute()
 
 void TSEOViewerForm::GetChangesActionExecute()
 {
-    edn::TEDispatchNoteClient service(SEODM()->ServiceSettings());
-    TSEOGetChangesForm form(this, QDate::currentDate(), service);
+    const auto service = MakeService(SEODM()->ServiceSettings());
+    TSEOGetChangesForm form(this, QDate::currentDate(), *service);
     form.exec();
     // The fetched documents show at once; the row the user was on stays current.
     SqlDataSet &list = *SEODM()->SeoDocumentZQ;

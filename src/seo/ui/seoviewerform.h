@@ -1,6 +1,12 @@
 #pragma once
 
+#include <seo/domain/actionid.h>
+
 #include <host/customviewerform.h>
+
+#include <QList>
+
+#include <utility>
 
 class QToolButton;
 
@@ -58,6 +64,9 @@ protected:
 private:
     class IconDelegate;
 
+    // Adds an action named after its id whose availability UpdateActions sets.
+    QAction *AddRuledAction(TActionId id, const QString &text, const QKeySequence &shortcut,
+                            int imageIndex);
     void CreateActions();
     void CreateToolBar();
     void CreatePopupMenu();
@@ -65,6 +74,8 @@ private:
     // Keeps the grid's current row and the dataset's current row together.
     void ConnectCurrentRow();
     void ShowDataSetRow();
+    // Shows and enables each action as ActionAvailability says for the current row.
+    void UpdateActions();
 
     void CustomAddExecute();
     void CustomEditExecute();
@@ -72,6 +83,7 @@ private:
     void SEOOptionsExecute();
 
     DataSetModel *m_model;
+    QList<std::pair<QAction *, TActionId>> m_ruledActions;
     bool m_followingDataSet = false;
 };
 

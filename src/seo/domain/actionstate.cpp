@@ -1,0 +1,83 @@
+#include "actionstate.h"
+
+namespace seo {
+
+namespace {
+
+bool Is(const TRowSnapshot &row, const char *type, int direction)
+{
+    return row.Type == QLatin1String(type) && row.Direction == direction;
+}
+
+bool StatusIs(const TRowSnapshot &row, const char *status)
+{
+    return row.Status == QLatin1String(status);
+}
+
+// A document is imported once, and not after the service refused or cancelled it.
+bool Importable(const TRowSnapshot &row)
+{
+    return row.DocumentId == 0 && !StatusIs(row, "Rejected") && !StatusIs(row, "Cancelled");
+}
+
+} // namespace
+
+TActionState ActionAvailability(TActionId action, const TRowSnapshot &row)
+{
+    switch (action) {
+    // The list offers no adding, deleting or subscribing; the tax exemptions keep their menu
+    // entry but not their tool button.
+    case TActionId::CustomAdd:
+    case TActionId::CustomDelete:
+    case TActionId::SubscribeAction:
+    case TActionId::TaxExemptionsTB:
+        return {false, false};
+    // The bulk XML download has no form in the module yet; until it has, the action stays
+    // disabled rather than following the list's inbound documents without details.
+    case TActionId::GetXMLsAction:
+        return {true, false};
+    // Requests about the company's own despatch advice need the host document it came from.
+    case TActionId::CancelDespatchAction:
+        return {Is(row, "W", -1), row.DocumentId != 0 && StatusIs(row, "Sent")};
+    case TActionId::TransportationStartAction:
+        return {Is(row, "W", -1), row.DocumentId != 0 && StatusIs(row, "Sent")
+                                      && !row.HasTransportationStart};
+    case TActionId::AcceptReceiptAction:
+    case TActionId::RejectReceiptAction:
+        return {Is(row, "J", -1), StatusIs(row, "Received")};
+    case TActionId::DeliveryConfirmationAction:
+        return {Is(row, "W", 1), StatusIs(row, "Received") && row.HasTransportationStart};
+    case TActionId::getDocumentAction:
+        return {true, row.DocumentId <= 0};
+    case TActionId::ClearDocumentAction:
+        return {true, row.DocumentId > 0 && (Is(row, "W", 1) || Is(row, "J", -1))};
+    case TActionId::CustomApply:
+        return {true, row.Editing};
+    // The downloads ask the service by the document's identifier.
+    case TActionId::getInvoiceAction:
+    case TActionId::DownloadXMLAction:
+    case TActionId::getXMLEmbeddedPDFReprAction:
+        return {!row.Status.isEmpty(), row.HasSeoId};
+    case TActionId::ImportDespatchAdviceAction:
+        return {Is(row, "W", 1), Importable(row)};
+    // A receipt advice is imported from its downloaded files.
+    case TActionId::ImportReceiptAdviceAction:
+        return {Is(row, "J", -1), row.HasLocalFiles && Importable(row)};
+    case TActionId::OutboundAdd:
+    case TActionId::InboundAdd:
+    case TActionId::CustomEdit:
+    case TActionId::GetChangesAction:
+    case TActionId::TaxExemptionsAction:
+    case TActionId::SEOOptions:
+    case TActionId::getEventsAction:
+    case TActionId::getAcceptanceHistoryAction:
+    case TActionId::getEmbededFilesAction:
+    case TActionId::getDocumentSignatureAction:
+    case TActionId::getExternalReferenceLinksAction:
+    case TActionId::getPDFAction:
+        break;
+    }
+    return {};
+}
+
+} // namespace seo

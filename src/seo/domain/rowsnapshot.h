@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace seo {
+
+// What the availability rules read of the current document row and of the form that shows it,
+// taken when the rules run and never kept.
+struct TRowSnapshot {
+    // `type`: "W" despatch advice, "J" receipt advice.
+    QString Type;
+    // `seodirection`; none when null.
+    std::optional<int> Direction;
+    // `status`, the service's code ("Sent", "Received", ...).
+    QString Status;
+    // `seoid` is not null.
+    bool HasSeoId = false;
+    // `documentid`, the linked host document; a null reads 0.
+    qint64 DocumentId = 0;
+    // `transportationstartdate` is not null.
+    bool HasTransportationStart = false;
+    // The document query is editing or inserting the row rather than browsing.
+    bool Editing = false;
+    // The detail form's list of the document's local files holds at least one.
+    bool HasLocalFiles = false;
+
+    bool operator==(const TRowSnapshot &) const = default;
+};
+
+} // namespace seo

@@ -1,0 +1,30 @@
+#include "currentrowsnapshot.h"
+
+#include <seo/store/sqldataset.h>
+
+namespace seo {
+
+TRowSnapshot CurrentRowSnapshot(const SqlDataSet &documents)
+{
+    TRowSnapshot row;
+    const SqlDataSet::State state = documents.DataSetState();
+    row.Editing = state == SqlDataSet::State::Edit || state == SqlDataSet::State::Insert;
+    if (!row.Editing && (state == SqlDataSet::State::Inactive || documents.RecNo() < 0))
+        return row;
+    const auto value = [&documents](const char *field) {
+        return documents.Value(QLatin1String(field));
+    };
+    row.Type = value("type").toString();
+    const QVariant direction = value("seodirection");
+    bool isNumber = false;
+    const int number = direction.toInt(&isNumber);
+    if (!direction.isNull() && isNumber)
+        row.Direction = number;
+    row.Status = value("status").toString();
+    row.HasSeoId = !value("seoid").isNull();
+    row.DocumentId = value("documentid").toLongLong();
+    row.HasTransportationStart = !value("transportationstartdate").isNull();
+    return row;
+}
+
+} // namespace seo

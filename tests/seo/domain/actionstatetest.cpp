@@ -1,0 +1,166 @@
+#include "seo/domain/actionstate.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using seo::TActionId;
+using seo::TRowSnapshot;
+
+// A row known to the service (its seoid set) of a type, direction, status and host document.
+TRowSnapshot Row(const char *type, std::optional<int> direction, const char *status,
+                 qint64 documentId = 0)
+{
+    return {.Type = type, .Direction = direction, .Status = status, .HasSeoId = true,
+            .DocumentId = documentId};
+}
+
+// The row with one of its flags set the other way.
+TRowSnapshot Flip(TRowSnapshot row, bool TRowSnapshot::*flag)
+{
+    row.*flag = !(row.*flag);
+    return row;
+}
+
+TEST(ActionState, EachActionFollowsItsRow)
+{
+    const auto Started = [](const TRowSnapshot &row) {
+        return Flip(row, &TRowSnapshot::HasTransportationStart);
+    };
+    const auto WithLocalFiles = [](const TRowSnapshot &row) {
+        return Flip(row, &TRowSnapshot::HasLocalFiles);
+    };
+    const auto Editing = [](const TRowSnapshot &row) { return Flip(row, &TRowSnapshot::Editing); };
+    const auto WithoutSeoId = [](const TRowSnapshot &row) {
+        return Flip(row, &TRowSnapshot::HasSeoId);
+    };
+    struct Case {
+        const char *name;
+        TActionId action;
+        TRowSnapshot row;
+        bool visible;
+        bool enabled;
+    };
+    const Case cases[] = {
+        // The company's own despatch advice, sent and linked to its host document.
+        {"cancel, sent", TActionId::CancelDespatchAction, Row("W", -1, "Sent", 7), true, true},
+        {"cancel, started", TActionId::CancelDespatchAction, Started(Row("W", -1, "Sent", 7)),
+         true, true},
+        {"cancel, unlinked", TActionId::CancelDespatchAction, Row("W", -1, "Sent"), true, false},
+        {"cancel, received", TActionId::CancelDespatchAction, Row("W", -1, "Received", 7), true,
+         false},
+        {"cancel, status in lower case", TActionId::CancelDespatchAction,
+         Row("W", -1, "sent", 7), true, false},
+        {"cancel, inbound", TActionId::CancelDespatchAction, Row("W", 1, "Sent", 7), false, true},
+        {"start, sent", TActionId::TransportationStartAction, Row("W", -1, "Sent", 7), true,
+         true},
+        {"start, started", TActionId::TransportationStartAction,
+         Started(Row("W", -1, "Sent", 7)), true, false},
+        {"start, unlinked", TActionId::TransportationStartAction, Row("W", -1, "Sent"), true,
+         false},
+        {"start, receipt advice", TActionId::TransportationStartAction, Row("J", -1, "Sent", 7),
+         false, true},
+        // A receipt advice the customer sent to the company as supplier.
+        {"accept, received", TActionId::AcceptReceiptAction, Row("J", -1, "Received"), true,
+         true},
+        {"reject, received", TActionId::RejectReceiptAction, Row("J", -1, "Received"), true,
+         true},
+        {"accept, sent", TActionId::AcceptReceiptAction, Row("J", -1, "Sent"), true, false},
+        {"reject, customer side", TActionId::RejectReceiptAction, Row("J", 1, "Received"), false,
+         true},
+        {"accept, assigned", TActionId::AcceptReceiptAction, Row("J", 0, "Received"), false,
+         true},
+        // A despatch advice the company received.
+        {"confirm, received and started", TActionId::DeliveryConfirmationAction,
+         Started(Row("W", 1, "Received")), true, true},
+        {"confirm, not started", TActionId::DeliveryConfirmationAction, Row("W", 1, "Received"),
+         true, false},
+        {"confirm, sent", TActionId::DeliveryConfirmationAction, Started(Row("W", 1, "Sent")),
+         true, false},
+        {"confirm, assigned", TActionId::DeliveryConfirmationAction,
+         Started(Row("W", 0, "Received")), false, true},
+        {"confirm, no direction", TActionId::DeliveryConfirmationAction,
+         Started(Row("W", std::nullopt, "Received")), false, true},
+        {"confirm, invoice", TActionId::DeliveryConfirmationAction,
+         Started(Row("R", 1, "Received")), false, true},
+        // Linking and unlinking a host document.
+        {"link, unlinked", TActionId::getDocumentAction, Row("W", -1, "Sent"), true, true},
+        {"link, linked", TActionId::getDocumentAction, Row("W", -1, "Sent", 7), true, false},
+        {"unlink, inbound despatch advice", TActionId::ClearDocumentAction,
+         Row("W", 1, "Received", 7), true, true},
+        {"unlink, receipt advice of the supplier side", TActionId::ClearDocumentAction,
+         Row("J", -1, "Received", 7), true, true},
+        {"unlink, outbound despatch advice", TActionId::ClearDocumentAction,
+         Row("W", -1, "Sent", 7), true, false},
+        {"unlink, receipt advice of the customer side", TActionId::ClearDocumentAction,
+         Row("J", 1, "Sent", 7), true, false},
+        {"unlink, unlinked", TActionId::ClearDocumentAction, Row("W", 1, "Received"), true,
+         false},
+        {"apply, browsing", TActionId::CustomApply, Row("W", 1, "Received"), true, false},
+        {"apply, editing", TActionId::CustomApply, Editing(Row("W", 1, "Received")), true, true},
+        // Downloads.
+        {"xml", TActionId::DownloadXMLAction, Row("W", 1, "Received"), true, true},
+        {"xml, no seoid", TActionId::DownloadXMLAction, WithoutSeoId(Row("W", 1, "Pending")),
+         true, false},
+        {"xml, no status", TActionId::DownloadXMLAction, Row("W", 1, ""), false, true},
+        {"status check, no seoid", TActionId::getInvoiceAction,
+         WithoutSeoId(Row("W", -1, "Pending")), true, false},
+        {"pdf of the xml, no status", TActionId::getXMLEmbeddedPDFReprAction, Row("J", 1, ""),
+         false, true},
+        // Imports.
+        {"import despatch advice", TActionId::ImportDespatchAdviceAction,
+         Row("W", 1, "Received"), true, true},
+        {"import despatch advice, linked", TActionId::ImportDespatchAdviceAction,
+         Row("W", 1, "Received", 7), true, false},
+        {"import despatch advice, rejected", TActionId::ImportDespatchAdviceAction,
+         Row("W", 1, "Rejected"), true, false},
+        {"import despatch advice, cancelled", TActionId::ImportDespatchAdviceAction,
+         Row("W", 1, "Cancelled"), true, false},
+        {"import despatch advice, outbound", TActionId::ImportDespatchAdviceAction,
+         Row("W", -1, "Sent"), false, true},
+        {"import receipt advice", TActionId::ImportReceiptAdviceAction,
+         WithLocalFiles(Row("J", -1, "Received")), true, true},
+        {"import receipt advice, no files", TActionId::ImportReceiptAdviceAction,
+         Row("J", -1, "Received"), true, false},
+        {"import receipt advice, cancelled", TActionId::ImportReceiptAdviceAction,
+         WithLocalFiles(Row("J", -1, "Cancelled")), true, false},
+        {"import receipt advice, despatch advice", TActionId::ImportReceiptAdviceAction,
+         WithLocalFiles(Row("W", 1, "Received")), false, true},
+        // Actions without a rule, whatever the row.
+        {"pdf", TActionId::getPDFAction, TRowSnapshot{}, true, true},
+        {"events", TActionId::getEventsAction, Row("J", 0, ""), true, true},
+        // The list.
+        {"edit", TActionId::CustomEdit, TRowSnapshot{}, true, true},
+        {"changes", TActionId::GetChangesAction, TRowSnapshot{}, true, true},
+        {"add", TActionId::CustomAdd, Row("W", 1, "Received"), false, false},
+        {"delete", TActionId::CustomDelete, Row("W", 1, "Received"), false, false},
+        {"subscribe", TActionId::SubscribeAction, TRowSnapshot{}, false, false},
+        {"xml files", TActionId::GetXMLsAction, Row("W", 1, "Received"), true, false},
+        {"tax exemptions", TActionId::TaxExemptionsAction, TRowSnapshot{}, true, true},
+        {"tax exemptions button", TActionId::TaxExemptionsTB, TRowSnapshot{}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const seo::TActionState state = seo::ActionAvailability(c.action, c.row);
+        EXPECT_EQ(state.Visible, c.visible);
+        EXPECT_EQ(state.Enabled, c.enabled);
+    }
+}
+
+TEST(ActionState, EveryActionHasANameOfItsOwn)
+{
+    QSet<QString> names;
+    const int count = int(TActionId::getPDFAction) + 1;
+    for (int id = 0; id < count; ++id) {
+        const QString name = seo::ActionName(TActionId(id));
+        EXPECT_FALSE(name.isEmpty()) << id;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), count);
+    EXPECT_EQ(seo::ActionName(TActionId::CancelDespatchAction),
+              QStringLiteral("CancelDespatchAction"));
+}
+
+} // namespace
