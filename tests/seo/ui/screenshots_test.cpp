@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QSettings>
 #include <QTableView>
@@ -29,6 +30,26 @@ namespace {
 using seo::SEODM;
 
 class ScreenshotsTest : public UiFixture {};
+
+// The rows of the grid that show text: a row whose cells were drawn empty has no dark pixel.
+int RowsWithText(QTableView &grid)
+{
+    const QImage picture = grid.viewport()->grab().toImage();
+    int rows = 0;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        const int top = grid.rowViewportPosition(row);
+        const int height = grid.rowHeight(row);
+        if (top < 0 || top + height > picture.height())
+            continue;
+        int dark = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        rows += dark > 30 ? 1 : 0;
+    }
+    return rows;
+}
 
 TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
 {
@@ -55,6 +76,7 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
         EXPECT_EQ(grid->model()->rowCount(), 13);
         grid->setCurrentIndex(grid->model()->index(4, 2));
         SaveScreenshot(window, QStringLiteral("main-window.png"));
+        EXPECT_EQ(RowsWithText(*grid), 13) << "every document is drawn, none left blank";
 
         auto *navigator = qobject_cast<seo::TSEONavigatorForm *>(snapin->Navigator()->Frame());
         ASSERT_NE(navigator, nullptr);
@@ -66,6 +88,7 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
         // Outbound documents linked to a host document, newest first.
         EXPECT_EQ(ListIds(), (QList<int>{13, 10, 2, 1}));
         SaveScreenshot(window, QStringLiteral("navigator-search.png"));
+        EXPECT_EQ(RowsWithText(*grid), 4);
 
         seo::TSEOOptionsForm options(&window);
         options.show();
