@@ -4,6 +4,7 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seoimages.h>
+#include <seo/sync/seogetchangesform.h>
 #include <seo/ui/seoviewerform.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -297,6 +299,28 @@ TEST_F(SeoViewerFormTest, GridAndDataSetShareTheCurrentRow)
     list.SetSortedFields(QStringLiteral("seodocumentid DESC"));
     EXPECT_EQ(list.RecNo(), 1) << "sorting keeps the current document current";
     EXPECT_EQ(m_form->DBG()->currentIndex().row(), 1);
+}
+
+TEST_F(SeoViewerFormTest, ListFindsItsDocumentAgainAfterAFetch)
+{
+    OpenListWithRows();
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.SetSortedFields(QStringLiteral("seodocumentid DESC"));
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+    ASSERT_EQ(list.RecNo(), 1);
+    // While "SEO promene" is open, a fetch stores a document that sorts before the current one.
+    QTimer::singleShot(0, m_form.get(), [this] {
+        auto *form = qobject_cast<seo::TSEOGetChangesForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        AddSeoRow({.Id = 3, .Direction = 1});
+        form->reject();
+    });
+    m_form->GetChangesAction->trigger();
+    EXPECT_EQ(list.RecordCount(), 3) << "the list shows the fetched document";
+    EXPECT_EQ(list.Value(QStringLiteral("seodocumentid")).toInt(), 1)
+        << "and the document the user was on is still the current one";
+    EXPECT_EQ(list.RecNo(), 2);
+    EXPECT_EQ(m_form->DBG()->currentIndex().row(), 2);
 }
 
 TEST_F(SeoViewerFormTest, ActionsOpenTheirDialogs)
