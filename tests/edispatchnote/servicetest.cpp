@@ -148,6 +148,23 @@ protected:
         return TEDispatchNoteClient(settings);
     }
 
+    // The changes of a role's feed from day first to today. The sandbox files what a request
+    // sets off under the day it happens by its clock, so a request posted just before midnight
+    // has its changes in the day before the one it is read in.
+    TBusinessChangePublicModelArr ChangesSince(TRole role, QDate first) const
+    {
+        TBusinessChangePublicModelArr changes;
+        for (QDate day = first; day <= QDate::currentDate(); day = day.addDays(1)) {
+            int status = 0;
+            TBusinessChangePublicModelFilterResponse page;
+            TProblemDetails problem;
+            EXPECT_TRUE(Client().Changes(role, kKey, 0, FromDate(day), 0, status, page, problem))
+                << problem.Detail.toStdString();
+            changes += page.Items;
+        }
+        return changes;
+    }
+
     TSandboxProcess m_sandbox;
     QTemporaryDir m_dir;
 };
@@ -591,6 +608,7 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
 {
     const QString requestId = QStringLiteral("57-WO-261201-101530-REQCA");
     const QString genXml = m_dir.filePath(QStringLiteral("genxml"));
+    const QDate postedOn = QDate::currentDate();
     int status = 0;
     QString answer;
     TProblemDetails problem;
@@ -616,22 +634,19 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
                   .value(QStringLiteral("Notes")).toArray().first().toString(),
               QStringLiteral("Pogrešna količina"));
 
-    const double today = FromDate(QDate::currentDate());
-    TBusinessChangePublicModelFilterResponse outcome;
-    ASSERT_TRUE(Client().Changes(roRequest, kKey, 0, today, 0, status, outcome, problem));
-    ASSERT_EQ(outcome.Items.size(), 1);
-    EXPECT_EQ(outcome.Items[0].Type, QStringLiteral("DocumentRequest.Succeeded"));
-    EXPECT_EQ(outcome.Items[0].RequestId, requestId);
-    EXPECT_TRUE(outcome.Items[0].Data.DespatchAdvice.Id.isEmpty());
+    const TBusinessChangePublicModelArr outcome = ChangesSince(roRequest, postedOn);
+    ASSERT_EQ(outcome.size(), 1);
+    EXPECT_EQ(outcome[0].Type, QStringLiteral("DocumentRequest.Succeeded"));
+    EXPECT_EQ(outcome[0].RequestId, requestId);
+    EXPECT_TRUE(outcome[0].Data.DespatchAdvice.Id.isEmpty());
 
-    TBusinessChangePublicModelFilterResponse cancelled;
-    ASSERT_TRUE(Client().Changes(roSupplier, kKey, 0, today, 0, status, cancelled, problem));
-    ASSERT_EQ(cancelled.Items.size(), 1);
-    EXPECT_EQ(cancelled.Items[0].Type, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"));
-    EXPECT_EQ(cancelled.Items[0].RequestId, requestId);
-    EXPECT_EQ(cancelled.Items[0].Data.DespatchAdvice.Id, kDespatchId);
-    EXPECT_EQ(cancelled.Items[0].Data.DespatchAdvice.Status, QStringLiteral("Cancelled"));
-    EXPECT_EQ(cancelled.Items[0].Data.CancelReason, QStringLiteral("Pogrešna količina"));
+    const TBusinessChangePublicModelArr cancelled = ChangesSince(roSupplier, postedOn);
+    ASSERT_EQ(cancelled.size(), 1);
+    EXPECT_EQ(cancelled[0].Type, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"));
+    EXPECT_EQ(cancelled[0].RequestId, requestId);
+    EXPECT_EQ(cancelled[0].Data.DespatchAdvice.Id, kDespatchId);
+    EXPECT_EQ(cancelled[0].Data.DespatchAdvice.Status, QStringLiteral("Cancelled"));
+    EXPECT_EQ(cancelled[0].Data.CancelReason, QStringLiteral("Pogrešna količina"));
 
     TPublicCommonApiViewModel details;
     ASSERT_TRUE(Client().DetailsById(roSupplier, moDespatchAdvices, kKey, kDespatchId, status,
@@ -647,6 +662,7 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
 TEST_F(ServiceTest, ARequestForAnUnknownDocumentFailsWithBusinessMessages)
 {
     const QString requestId = QStringLiteral("58-WI-261201-101530-REQDC");
+    const QDate postedOn = QDate::currentDate();
     int status = 0;
     QString answer;
     TProblemDetails problem;
@@ -655,13 +671,11 @@ TEST_F(ServiceTest, ARequestForAnUnknownDocumentFailsWithBusinessMessages)
                                      TOutput{false, m_dir.path(), 1}, status, answer, problem));
     EXPECT_TRUE(FilesBelow(m_dir.path()).isEmpty()) << "the save flag is off";
 
-    TBusinessChangePublicModelFilterResponse outcome;
-    ASSERT_TRUE(Client().Changes(roRequest, kKey, 0, FromDate(QDate::currentDate()), 0, status,
-                                 outcome, problem));
-    ASSERT_EQ(outcome.Items.size(), 1);
-    EXPECT_EQ(outcome.Items[0].Type, QStringLiteral("DocumentRequest.Failed"));
-    ASSERT_EQ(outcome.Items[0].Data.BusinessMessages.size(), 1);
-    EXPECT_EQ(outcome.Items[0].Data.BusinessMessages[0].Code, QStringLiteral("DocumentNotFound"));
+    const TBusinessChangePublicModelArr outcome = ChangesSince(roRequest, postedOn);
+    ASSERT_EQ(outcome.size(), 1);
+    EXPECT_EQ(outcome[0].Type, QStringLiteral("DocumentRequest.Failed"));
+    ASSERT_EQ(outcome[0].Data.BusinessMessages.size(), 1);
+    EXPECT_EQ(outcome[0].Data.BusinessMessages[0].Code, QStringLiteral("DocumentNotFound"));
 }
 
 } // namespace
@@ -684,7 +698,6 @@ TEST_F(ServiceTest, EachRequestCodeMovesItsDocumentInItsFeed)
         {7, "OTP-2026-0142", roSupplier, "DespatchSupplier.TransportationStarted", ""},
         {8, "OTP-2026-0142", roSupplier, "", ""},
     };
-    const double today = FromDate(QDate::currentDate());
     for (const Case &requestCase : cases) {
         SCOPED_TRACE(requestCase.code);
         const QString requestId = QStringLiteral("57-WO-261201-1015%1-REQ").arg(requestCase.code);
@@ -693,26 +706,25 @@ TEST_F(ServiceTest, EachRequestCodeMovesItsDocumentInItsFeed)
         TProblemDetails problem;
         const TRequest request =
             StatusRequest(requestCase.code, QString::fromLatin1(requestCase.number));
+        const QDate postedOn = QDate::currentDate();
         ASSERT_TRUE(Client().PostRequest(kKey, requestId, request, TOutput{}, status, answer,
                                          problem));
 
-        TBusinessChangePublicModelFilterResponse outcome;
-        ASSERT_TRUE(Client().Changes(roRequest, kKey, 0, today, 0, status, outcome, problem));
-        const auto ofRequest = [&requestId](const TBusinessChangePublicModelFilterResponse &page) {
-            return std::find_if(page.Items.begin(), page.Items.end(),
+        const TBusinessChangePublicModelArr outcome = ChangesSince(roRequest, postedOn);
+        const auto ofRequest = [&requestId](const TBusinessChangePublicModelArr &changes) {
+            return std::find_if(changes.begin(), changes.end(),
                                 [&requestId](const TBusinessChangePublicModel &change) {
                                     return change.RequestId == requestId;
                                 });
         };
         const auto outcomeChange = ofRequest(outcome);
-        ASSERT_NE(outcomeChange, outcome.Items.end());
+        ASSERT_NE(outcomeChange, outcome.end());
         EXPECT_EQ(outcomeChange->Type, QStringLiteral("DocumentRequest.Succeeded"));
 
-        TBusinessChangePublicModelFilterResponse feed;
-        ASSERT_TRUE(Client().Changes(requestCase.feed, kKey, 0, today, 0, status, feed, problem));
+        const TBusinessChangePublicModelArr feed = ChangesSince(requestCase.feed, postedOn);
         const bool moved = !QString::fromLatin1(requestCase.event).isEmpty();
         const auto feedChange = ofRequest(feed);
-        const bool found = feedChange != feed.Items.end();
+        const bool found = feedChange != feed.end();
         EXPECT_EQ(found, moved);
         if (found) {
             const TBusinessChangePublicModel &change = *feedChange;

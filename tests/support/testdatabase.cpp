@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,18 +40,42 @@ void RunClient(const QString &database, const QString &sqlOrFile, bool isFile)
 
 QString TestDatabase::Socket()
 {
+    const QString missing = Missing();
+    if (!missing.isEmpty())
+        throw std::runtime_error(missing.toStdString());
+    return qEnvironmentVariable("SEO_TEST_MARIADB_SOCKET");
+}
+
+QString TestDatabase::Missing()
+{
     const QString socket = qEnvironmentVariable("SEO_TEST_MARIADB_SOCKET");
-    if (socket.isEmpty()) {
-        throw std::runtime_error("SEO_TEST_MARIADB_SOCKET is not set: run the tests with "
-                                 "./run test, which starts the database server");
-    }
-    return socket;
+    QString problem;
+    struct stat status {};
+    if (socket.isEmpty())
+        problem = QStringLiteral("SEO_TEST_MARIADB_SOCKET is not set");
+    else if (stat(QFile::encodeName(socket).constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
+        problem = QStringLiteral("SEO_TEST_MARIADB_SOCKET (%1) is not a socket").arg(socket);
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("no database server: ") + problem
+        + QStringLiteral(" (./run test starts one and sets it)");
+}
+
+void TestDatabase::SkipWithoutServer()
+{
+    const QString missing = Missing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
 }
 
 TestDatabase::TestDatabase(bool withDemoData)
-    : m_name(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16))
-    , m_connectionName(m_name)
 {
+    if (!Missing().isEmpty()) {
+        SkipWithoutServer();
+        return;
+    }
+    m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    m_connectionName = m_name;
     RunClient({}, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(m_name), false);
     const QString dir = QStringLiteral(SEO_DB_DIR);
     RunClient(m_name, dir + QStringLiteral("/host.sql"), true);
@@ -66,6 +93,8 @@ TestDatabase::TestDatabase(bool withDemoData)
 
 TestDatabase::~TestDatabase()
 {
+    if (m_name.isEmpty())
+        return;
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
     try {

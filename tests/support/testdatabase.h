@@ -7,7 +7,8 @@
 // created with the project's schema scripts, dropped again when the object goes.
 class TestDatabase {
 public:
-    // withDemoData also loads db/demo.sql.
+    // withDemoData also loads db/demo.sql. Without a server, skips the current test (see
+    // SkipWithoutServer) and makes nothing: a fixture holding one as a member is then not run.
     explicit TestDatabase(bool withDemoData = false);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
@@ -17,6 +18,10 @@ public:
     QSqlDatabase Connection() const;
     QString Name() const { return m_name; }
     static QString Socket();
+    // Why no database can be made (SEO_TEST_MARIADB_SOCKET unset or not a socket), or empty.
+    static QString Missing();
+    // Marks the current test skipped, with the reason, when there is no server to use.
+    static void SkipWithoutServer();
 
     // Runs one statement and fails the test when it fails.
     void Exec(const QString &sql) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/databasetest.h"
 #include "support/testdatabase.h"
 
 #include <host/hostconsole.h>
@@ -12,7 +13,7 @@
 
 // The module loaded as a host loads it, on a database of its own, with the host's real console
 // and security service and a scripted user.
-class SeoDmFixture : public ::testing::Test {
+class SeoDmFixture : public DatabaseTest {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();

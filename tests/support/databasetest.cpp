@@ -1,0 +1,8 @@
+#include "databasetest.h"
+
+#include "testdatabase.h"
+
+DatabaseTest::DatabaseTest()
+{
+    TestDatabase::SkipWithoutServer();
+}
