@@ -49,14 +49,6 @@ bool Flag(const QJsonObject &object, QStringView key)
     return text.compare(u"true", Qt::CaseInsensitive) == 0 || text == u"1";
 }
 
-int Integer(const QJsonObject &object, QStringView key)
-{
-    const QJsonValue value = Field(object, key);
-    if (value.isDouble())
-        return value.toInt();
-    return value.toString().trimmed().toInt();
-}
-
 QJsonObject Object(const QJsonObject &object, QStringView key)
 {
     return Field(object, key).toObject();

@@ -30,8 +30,9 @@ TEST_F(CurrentRowSnapshotTest, ReadsTheCurrentRowWithItsNullsAndPendingEdits)
 
     const TRowSnapshot receipt{.Type = QStringLiteral("J"), .Direction = -1,
                                .Status = QStringLiteral("Received"), .HasSeoId = true};
-    const TRowSnapshot linked{.Type = QStringLiteral("W"), .Status = QStringLiteral("Sent"),
-                              .DocumentId = 7, .HasTransportationStart = true};
+    const TRowSnapshot linked{.Type = QStringLiteral("W"), .Direction = std::nullopt,
+                              .Status = QStringLiteral("Sent"), .DocumentId = 7,
+                              .HasTransportationStart = true};
     list.MoveTo(0);
     EXPECT_EQ(seo::CurrentRowSnapshot(list), receipt);
     list.MoveTo(1);
