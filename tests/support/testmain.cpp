@@ -4,7 +4,9 @@
 #include <host/application.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@ int main(int argc, char **argv)
     // the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test program, and with CTest every test case, has a home of its own, so that cases
+    // running at once never share a settings file or a download folder.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     host::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("seo-tests"));
