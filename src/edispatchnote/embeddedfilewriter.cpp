@@ -15,6 +15,9 @@ namespace edn {
 namespace {
 
 constexpr qsizetype kMaxNameLength = 120;
+// File systems count a name's bytes (255 at most); a name in a non-Latin script takes two or
+// three bytes a letter, and a clash adds " (N)".
+constexpr qsizetype kMaxNameBytes = 200;
 
 QString ExtensionForMime(const QString &mimeCode)
 {
@@ -99,6 +102,15 @@ QString TEmbeddedFileWriter::SafeFileName(const QString &fromDocument, const QSt
         if (suffix.size() > kMaxNameLength / 2)
             suffix.clear();
         name = name.left(kMaxNameLength - suffix.size()) + suffix;
+    }
+    if (name.toUtf8().size() > kMaxNameBytes) {
+        QString base = name.left(name.size() - suffix.size());
+        while (!base.isEmpty() && (base + suffix).toUtf8().size() > kMaxNameBytes) {
+            base.chop(1);
+            if (!base.isEmpty() && base.back().isHighSurrogate())
+                base.chop(1);
+        }
+        name = base + suffix;
     }
     return name;
 }

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace edn;
 using namespace edntest;
 
@@ -500,6 +504,57 @@ TEST_F(UblReaderTest, KeepsAttachmentsInsideTheFolderUnderPlainNames)
                       .toLocalFile(),
                   QDir(folder).filePath(QString::fromUtf8(nameCase.written)));
     }
+}
+
+// Names count letters for the user and bytes for the file system: 130 letters of a script
+// written in three bytes each would be more than a file system takes, and the document would
+// be refused for its attachment's name.
+TEST_F(UblReaderTest, LongNamesInOtherScriptsFitTheFileSystem)
+{
+    const QString longName = QString(130, QChar(0x20AC)) + QStringLiteral(".pdf");
+    const QString path = m_dir.filePath(QStringLiteral("long.xml"));
+    WriteFile(path, DespatchAdvice(QStringLiteral(
+        R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>)"
+        R"(<cbc:EmbeddedDocumentBinaryObject mimeCode="application/pdf" filename="%1">)"
+        R"(SGVsbG8=</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>)"
+        R"(</cac:AdditionalDocumentReference>)").arg(longName).toUtf8()));
+    Parse(path, true);
+    EXPECT_EQ(FilesBelow(m_embedded),
+              QStringList{QString(65, QChar(0x20AC)) + QStringLiteral(".pdf")});
+}
+
+// The files of a document are written whole or not at all: when one cannot be written, those
+// written before it are taken back.
+TEST_F(UblReaderTest, AFailedWriteTakesBackTheFilesAlreadyWritten)
+{
+    const auto reference = [](const char *name, const QByteArray &content) {
+        return QByteArray(R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>
+<cbc:EmbeddedDocumentBinaryObject mimeCode="application/pdf" filename=")") + name + "\">"
+            + content.toBase64()
+            + "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+              "</cac:AdditionalDocumentReference>";
+    };
+    const QString path = m_dir.filePath(QStringLiteral("second-fails.xml"));
+    WriteFile(path, DespatchAdvice(reference("small.pdf", "%PDF-1.4") +
+                                   reference("large.pdf", QByteArray(64 * 1024, 'x'))));
+    // A file size limit makes the second, larger file fail as a full disk would, even for
+    // a user whom permissions do not stop.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    TEnvelope envelope;
+    envelope.Body.Request.AdditionalDocumentReferences.append(
+        {TAttachment{QUrl::fromLocalFile(m_embedded).toString(), {}}});
+    TProblemDetails problem;
+    const bool read = m_client.ParseXML(path, envelope, problem);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(problem.Detail.contains(QStringLiteral("large.pdf"))) << problem.Detail.toStdString();
+    EXPECT_TRUE(FilesBelow(m_embedded).isEmpty()) << FilesBelow(m_embedded).join(u' ').toStdString();
 }
 
 TEST_F(UblReaderTest, NumbersAttachmentsWhoseNamesClash)
