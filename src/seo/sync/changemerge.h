@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <QVariantMap>
 
 #include <array>
@@ -68,8 +69,16 @@ private:
 
     // The statement prepared once on this connection and reused for every change.
     QSqlQuery &Statement(Sql which);
+    // The whole list in one go, without a savepoint per change: the documents and message
+    // counts it needs read up front, events and responses written many rows a statement.
+    // Raises on the first change that fails; the transaction is then undone.
+    Result MergeBatched(int direction, const QList<edn::TBusinessChangePublicModel> &changes);
+    // Change by change, each in a savepoint, leaving out those that fail.
     Result MergeInTransaction(int direction,
                               const QList<edn::TBusinessChangePublicModel> &changes);
+    void Preload(int direction, const QList<edn::TBusinessChangePublicModel> &changes);
+    void FlushRows(const QString &head, const QString &tail, const QList<QVariantList> &rows);
+    void ResetBatch();
     std::optional<Document> FindDocument(Sql which, const QVariantList &values);
 
     void MergeEvent(const edn::TBusinessChangePublicModel &change);
@@ -79,6 +88,14 @@ private:
 
     QSqlDatabase m_connection;
     std::array<std::optional<QSqlQuery>, SqlCount> m_statements;
+    // While merging batched: what the database holds, as read up front and kept up to date by
+    // the merge (documents by service id, nullopt for none; message counts by event), and
+    // the event and response rows still to be written.
+    bool m_batched = false;
+    QHash<QString, std::optional<Document>> m_documents;
+    QHash<QString, qsizetype> m_messageCounts;
+    QList<QVariantList> m_pendingEvents;
+    QList<QVariantList> m_pendingResponses;
 };
 
 } // namespace seo
