@@ -78,6 +78,8 @@ private:
                               const QList<edn::TBusinessChangePublicModel> &changes);
     void Preload(int direction, const QList<edn::TBusinessChangePublicModel> &changes);
     void FlushRows(const QString &head, const QString &tail, const QList<QVariantList> &rows);
+    // Writes the row at once, or keeps it in pending while merging batched.
+    void Upsert(Sql which, QList<QVariantList> &pending, const QVariantList &values);
     void ResetBatch();
     std::optional<Document> FindDocument(Sql which, const QVariantList &values);
 
