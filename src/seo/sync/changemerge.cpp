@@ -217,26 +217,30 @@ void RequireIdentifiers(const TBusinessChangePublicModel &change)
     }
 }
 
+// The dates a row's dated columns were written at, from its changedates column.
+QJsonObject ChangeDates(const QVariantMap &values)
+{
+    return QJsonDocument::fromJson(values.value(QStringLiteral("changedates")).toString().toUtf8())
+        .object();
+}
+
+QVariant ChangeDatesValue(const QJsonObject &dates)
+{
+    return dates.isEmpty()
+        ? QVariant()
+        : QVariant(QString::fromUtf8(QJsonDocument(dates).toJson(QJsonDocument::Compact)));
+}
+
 // A document's columns changed by one change under the date rule.
 class DocumentFill {
 public:
     DocumentFill(QVariantMap &values, double changeDate)
         : m_values(values)
         , m_changeDate(edn::ToUtc(changeDate).toString(Qt::ISODateWithMs))
-        , m_dates(QJsonDocument::fromJson(values.value(QStringLiteral("changedates"))
-                                              .toString()
-                                              .toUtf8())
-                      .object())
+        , m_dates(ChangeDates(values))
     {}
 
-    ~DocumentFill()
-    {
-        m_values.insert(QStringLiteral("changedates"),
-                        m_dates.isEmpty() ? QVariant()
-                                          : QVariant(QString::fromUtf8(
-                                              QJsonDocument(m_dates).toJson(
-                                                  QJsonDocument::Compact))));
-    }
+    ~DocumentFill() { m_values.insert(QStringLiteral("changedates"), ChangeDatesValue(m_dates)); }
 
     // Takes value unless a newer change wrote the column; a null value says nothing.
     void Take(const QString &column, const QVariant &value)
@@ -269,30 +273,21 @@ private:
     QJsonObject m_dates;
 };
 
-// The date each dated column of values was written at (empty: unknown, oldest).
-QString DateOf(const QVariantMap &values, const QString &column)
-{
-    return QJsonDocument::fromJson(values.value(QStringLiteral("changedates")).toString().toUtf8())
-        .object()
-        .value(column)
-        .toString();
-}
-
 // The company's own row and the row the service's id already has are one document: the own
 // row takes over what the other holds, newer value by newer value, and the other goes.
 QVariantMap Joined(const QVariantMap &own, const QVariantMap &numbered)
 {
     QVariantMap result = own;
-    QJsonObject dates = QJsonDocument::fromJson(own.value(QStringLiteral("changedates"))
-                                                    .toString()
-                                                    .toUtf8())
-                            .object();
+    const QJsonObject ownDates = ChangeDates(own);
+    const QJsonObject numberedDates = ChangeDates(numbered);
+    QJsonObject dates = ownDates;
     for (const QString &column : DatedColumns) {
         const QVariant value = numbered.value(column);
         if (value.isNull())
             continue;
-        const QString date = DateOf(numbered, column);
-        if (own.value(column).isNull() || date >= DateOf(own, column)) {
+        // An unknown date is the oldest.
+        const QString date = numberedDates.value(column).toString();
+        if (own.value(column).isNull() || date >= ownDates.value(column).toString()) {
             result.insert(column, value);
             if (!date.isEmpty())
                 dates.insert(column, date);
@@ -313,10 +308,7 @@ QVariantMap Joined(const QVariantMap &own, const QVariantMap &numbered)
         if (result.value(QLatin1String(column)).isNull())
             result.insert(QLatin1String(column), numbered.value(QLatin1String(column)));
     }
-    result.insert(QStringLiteral("changedates"),
-                  dates.isEmpty() ? QVariant()
-                                  : QVariant(QString::fromUtf8(
-                                      QJsonDocument(dates).toJson(QJsonDocument::Compact))));
+    result.insert(QStringLiteral("changedates"), ChangeDatesValue(dates));
     return result;
 }
 
@@ -483,9 +475,7 @@ void ChangeMerge::Preload(int direction, const QList<TBusinessChangePublicModel>
             query.addBindValue(id);
         host::ExecOrThrow(query);
         while (query.next()) {
-            Document document{query.value(0), {}};
-            for (int i = 0; i < DocumentColumns.size(); ++i)
-                document.Values.insert(DocumentColumns[i], Normalized(query.value(i + 1)));
+            const Document document = ReadDocument(query);
             m_documents.insert(document.Values.value(QStringLiteral("seoid")).toString(), document);
         }
     }
@@ -590,6 +580,14 @@ void ChangeMerge::Upsert(Sql which, QList<QVariantList> &pending, const QVariant
     host::ExecOrThrow(query);
 }
 
+ChangeMerge::Document ChangeMerge::ReadDocument(const QSqlQuery &query)
+{
+    Document document{query.value(0), {}};
+    for (int i = 0; i < DocumentColumns.size(); ++i)
+        document.Values.insert(DocumentColumns[i], Normalized(query.value(i + 1)));
+    return document;
+}
+
 std::optional<ChangeMerge::Document> ChangeMerge::FindDocument(Sql which,
                                                                const QVariantList &values)
 {
@@ -603,12 +601,8 @@ std::optional<ChangeMerge::Document> ChangeMerge::FindDocument(Sql which,
         query.bindValue(i, values[i]);
     host::ExecOrThrow(query);
     std::optional<Document> found;
-    if (query.next()) {
-        found.emplace();
-        found->Key = query.value(0);
-        for (int i = 0; i < DocumentColumns.size(); ++i)
-            found->Values.insert(DocumentColumns[i], Normalized(query.value(i + 1)));
-    }
+    if (query.next())
+        found = ReadDocument(query);
     query.finish();
     return found;
 }

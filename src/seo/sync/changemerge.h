@@ -82,6 +82,8 @@ private:
     void Upsert(Sql which, QList<QVariantList> &pending, const QVariantList &values);
     void ResetBatch();
     std::optional<Document> FindDocument(Sql which, const QVariantList &values);
+    // The document on the current row of a query that selected seodocumentid and the columns.
+    static Document ReadDocument(const QSqlQuery &query);
 
     void MergeEvent(const edn::TBusinessChangePublicModel &change);
     void MergeDocument(int direction, const edn::TBusinessChangePublicModel &change);

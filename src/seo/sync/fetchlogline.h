@@ -12,8 +12,6 @@ struct FetchLogLine {
     QString Date;
     QString Message;
     Kind LineKind = Kind::Failure;
-    // For a loaded role's day: how many changes were stored.
-    int Stored = 0;
 
     // Whether the line tells of something that was not stored.
     bool IsError() const

@@ -45,7 +45,7 @@ QList<FetchLogLine> TPrimeThrd::UpdateDBData()
             const ChangeMerge::Result result = ChangeMerge(connection).MergeChanges(m_direction,
                                                                                     m_changes);
             lines << FetchLogLine{date, res::SEO_EVENTS_LOADED_MSG_FMT.arg(m_roleText),
-                                  FetchLogLine::Kind::Loaded, result.Merged};
+                                  FetchLogLine::Kind::Loaded};
             // A change that could not be stored is named with its reason; the others are.
             for (const QString &failure : result.Failures)
                 lines << FetchLogLine{date, failure, FetchLogLine::Kind::Failure};
