@@ -44,7 +44,14 @@ int Run(const QStringList &arguments)
         });
         // Anything not stored (a failed call, an unreadable answer, a change the database
         // refused) makes the run fail, so that a scheduled fetch is not taken for complete.
-        return fetcher.Run(first, last) ? ExitComplete : ExitIncomplete;
+        const bool complete = fetcher.Run(first, last);
+        const QString format = QStringLiteral("dd.MM.yyyy");
+        const QString days = first == last ? first.toString(format)
+                                           : first.toString(format) + QStringLiteral(" – ")
+                                                 + last.toString(format);
+        std::printf("%s\t%s\n", days.toUtf8().constData(),
+                    fetcher.Tally().Summary().toUtf8().constData());
+        return complete ? ExitComplete : ExitIncomplete;
     } catch (const host::Error &error) {
         std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
         return ExitNoStart;

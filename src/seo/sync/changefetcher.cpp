@@ -65,6 +65,7 @@ void ChangeFetcher::Start(QDate first, QDate last)
     m_cancelled = false;
     m_withErrors = false;
     m_waitingForWorkers = false;
+    m_tally = {};
     m_day = first;
     m_last = last;
     m_dayIndex = 0;
@@ -203,6 +204,7 @@ void ChangeFetcher::StartWorker()
             Qt::BlockingQueuedConnection);
     connect(worker, &QThread::finished, this, [this, worker] {
         --m_runningWorkers;
+        m_tally += worker->Tally();
         worker->deleteLater();
         if (m_runningWorkers > 0)
             return;

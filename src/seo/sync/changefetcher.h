@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fetchlogline.h"
+#include "mergetally.h"
 
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 #include <edispatchnote/enums.h>
@@ -46,6 +47,8 @@ public:
     bool IsRunning() const { return m_running; }
     bool IsCancelled() const { return m_cancelled; }
     int RunningWorkers() const { return m_runningWorkers; }
+    // What the fetch under way, or the last one, added to the store and changed in it.
+    const MergeTally &Tally() const { return m_tally; }
 
     // Pages hold at most this many changes; a role's day is read to at most MaxPages pages.
     static constexpr int PageSize = 1000;
@@ -94,6 +97,7 @@ private:
     bool m_withErrors = false;
     bool m_waitingForWorkers = false;
     int m_runningWorkers = 0;
+    MergeTally m_tally;
     QDate m_day;
     QDate m_last;
     int m_dayIndex = 0;

@@ -342,9 +342,12 @@ void ChangeMerge::AppendOrEdit(Target target, int direction,
     case Target::Event:
         MergeEvent(change);
         break;
-    case Target::Document:
-        MergeDocument(direction, change);
+    case Target::Document: {
+        // A single step has no tally to report to.
+        MergeTally unused;
+        MergeDocument(direction, change, unused);
         break;
+    }
     case Target::ApplicationResponse:
         MergeApplicationResponse(change);
         break;
@@ -354,15 +357,19 @@ void ChangeMerge::AppendOrEdit(Target target, int direction,
     }
 }
 
-void ChangeMerge::MergeChange(int direction, const TBusinessChangePublicModel &change)
+MergeTally ChangeMerge::MergeChange(int direction, const TBusinessChangePublicModel &change)
 {
     RequireIdentifiers(change);
+    MergeTally tally;
     MergeEvent(change);
-    MergeDocument(direction, change);
+    if (!m_storedEvents.contains(change.Id))
+        tally.EventAdded();
+    MergeDocument(direction, change, tally);
     if (!change.Data.ApplicationResponse.Id.isEmpty())
         MergeApplicationResponse(change);
     if (!change.Data.BusinessMessages.isEmpty())
         MergeBusinessMessages(change);
+    return tally;
 }
 
 ChangeMerge::Result ChangeMerge::MergePage(int direction,
@@ -416,6 +423,7 @@ ChangeMerge::Result ChangeMerge::MergeChanges(int direction,
 void ChangeMerge::ResetBatch()
 {
     m_batched = false;
+    m_storedEvents.clear();
     m_documents.clear();
     m_messageCounts.clear();
     m_pendingEvents.clear();
@@ -426,11 +434,13 @@ ChangeMerge::Result ChangeMerge::MergeBatched(int direction,
                                               const QList<TBusinessChangePublicModel> &changes)
 {
     host::Transaction transaction(m_connection);
+    MergeTally tally;
     try {
+        LoadStoredEvents(changes);
         Preload(direction, changes);
         m_batched = true;
         for (const TBusinessChangePublicModel &change : changes)
-            MergeChange(direction, change);
+            tally += MergeChange(direction, change);
         FlushRows(EventHead, EventTail, m_pendingEvents);
         FlushRows(ResponseHead, ResponseTail, m_pendingResponses);
         ResetBatch();
@@ -444,7 +454,25 @@ ChangeMerge::Result ChangeMerge::MergeBatched(int direction,
         ResetBatch();
         throw;
     }
-    return {int(changes.size()), {}};
+    return {int(changes.size()), {}, tally};
+}
+
+void ChangeMerge::LoadStoredEvents(const QList<TBusinessChangePublicModel> &changes)
+{
+    m_storedEvents.clear();
+    for (qsizetype first = 0; first < changes.size(); first += BatchRows) {
+        const QList<TBusinessChangePublicModel> chunk = changes.mid(first, BatchRows);
+        QSqlQuery query(m_connection);
+        query.setForwardOnly(true);
+        host::PrepareOrThrow(query, QStringLiteral("SELECT seoeventid FROM seoevent WHERE "
+                                                   "seoeventid IN (%1)")
+                                        .arg(Placeholders(chunk.size())));
+        for (const TBusinessChangePublicModel &change : chunk)
+            query.addBindValue(change.Id);
+        host::ExecOrThrow(query);
+        while (query.next())
+            m_storedEvents.insert(query.value(0).toString());
+    }
 }
 
 void ChangeMerge::Preload(int direction, const QList<TBusinessChangePublicModel> &changes)
@@ -518,6 +546,7 @@ ChangeMerge::Result ChangeMerge::MergeInTransaction(
 {
     Result result;
     host::Transaction transaction(m_connection);
+    LoadStoredEvents(changes);
     QSqlQuery control(m_connection);
     for (const TBusinessChangePublicModel &change : changes) {
         // A duplicate key means another program stored the document a moment ago; the
@@ -525,7 +554,7 @@ ChangeMerge::Result ChangeMerge::MergeInTransaction(
         for (int attempt = 1;; ++attempt) {
             host::ExecOrThrow(control, QStringLiteral("SAVEPOINT change_merge"));
             try {
-                MergeChange(direction, change);
+                result.Tally += MergeChange(direction, change);
                 ++result.Merged;
                 break;
             } catch (const host::Error &error) {
@@ -544,6 +573,7 @@ ChangeMerge::Result ChangeMerge::MergeInTransaction(
             }
         }
     }
+    m_storedEvents.clear();
     try {
         transaction.Commit();
     } catch (const host::SqlError &error) {
@@ -607,7 +637,8 @@ std::optional<ChangeMerge::Document> ChangeMerge::FindDocument(Sql which,
     return found;
 }
 
-void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel &change)
+void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel &change,
+                                MergeTally &tally)
 {
     const edn::TBusinessChangeData &data = change.Data;
     const bool fromRequest = !change.RequestId.isEmpty();
@@ -647,6 +678,7 @@ void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel 
         QSqlQuery &remove = Statement(DocumentDelete);
         remove.bindValue(0, numbered->Key);
         host::ExecOrThrow(remove);
+        tally.DocumentRemoved(numbered->Key.toLongLong());
         row = {own->Key, Joined(own->Values, numbered->Values)};
         stored = own->Values;
         joined = true;
@@ -725,11 +757,14 @@ void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel 
     if (exists)
         write.bindValue(int(DocumentColumns.size()), row.Key);
     host::ExecOrThrow(write);
-    if (m_batched && !row.Values.value(QStringLiteral("seoid")).isNull()) {
-        if (!exists)
-            row.Key = write.lastInsertId();
-        m_documents.insert(row.Values.value(QStringLiteral("seoid")).toString(), row);
+    if (exists) {
+        tally.DocumentChanged(row.Key.toLongLong());
+    } else {
+        row.Key = write.lastInsertId();
+        tally.DocumentAdded(row.Key.toLongLong());
     }
+    if (m_batched && !row.Values.value(QStringLiteral("seoid")).isNull())
+        m_documents.insert(row.Values.value(QStringLiteral("seoid")).toString(), row);
 }
 
 void ChangeMerge::MergeApplicationResponse(const TBusinessChangePublicModel &change)

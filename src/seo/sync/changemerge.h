@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mergetally.h"
+
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 
 #include <QSqlDatabase>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QHash>
+#include <QSet>
 #include <QVariantMap>
 
 #include <array>
@@ -29,6 +32,8 @@ public:
         int Merged = 0;
         // One text per change that could not be stored: its id and the reason.
         QStringList Failures;
+        // What the stored changes added and changed.
+        MergeTally Tally;
     };
 
     explicit ChangeMerge(QSqlDatabase connection);
@@ -37,8 +42,6 @@ public:
     // whose feed the page came from. Raises host::Error (SqlError for the database's refusals).
     void AppendOrEdit(Target target, int direction,
                       const edn::TBusinessChangePublicModelFilterResponse &page, int index);
-    // The steps one change needs, in order.
-    void MergeChange(int direction, const edn::TBusinessChangePublicModel &change);
     // Merges the changes of one role's day, oldest first whatever order they come in, in one
     // transaction under the database's merge lock. Each change is stored whole or not at all;
     // one that cannot be stored is left out and named in the result, and the others are
@@ -67,6 +70,8 @@ private:
         QVariantMap Values;
     };
 
+    // The steps one change needs, in order; what they added and changed.
+    MergeTally MergeChange(int direction, const edn::TBusinessChangePublicModel &change);
     // The statement prepared once on this connection and reused for every change.
     QSqlQuery &Statement(Sql which);
     // The whole list in one go, without a savepoint per change: the documents and message
@@ -77,6 +82,8 @@ private:
     Result MergeInTransaction(int direction,
                               const QList<edn::TBusinessChangePublicModel> &changes);
     void Preload(int direction, const QList<edn::TBusinessChangePublicModel> &changes);
+    // Which of the changes' events the database holds before the merge, for the tally.
+    void LoadStoredEvents(const QList<edn::TBusinessChangePublicModel> &changes);
     void FlushRows(const QString &head, const QString &tail, const QList<QVariantList> &rows);
     // Writes the row at once, or keeps it in pending while merging batched.
     void Upsert(Sql which, QList<QVariantList> &pending, const QVariantList &values);
@@ -86,7 +93,8 @@ private:
     static Document ReadDocument(const QSqlQuery &query);
 
     void MergeEvent(const edn::TBusinessChangePublicModel &change);
-    void MergeDocument(int direction, const edn::TBusinessChangePublicModel &change);
+    void MergeDocument(int direction, const edn::TBusinessChangePublicModel &change,
+                       MergeTally &tally);
     void MergeApplicationResponse(const edn::TBusinessChangePublicModel &change);
     void MergeBusinessMessages(const edn::TBusinessChangePublicModel &change);
 
@@ -100,6 +108,8 @@ private:
     QHash<QString, qsizetype> m_messageCounts;
     QList<QVariantList> m_pendingEvents;
     QList<QVariantList> m_pendingResponses;
+    // During MergeChanges: the events stored before it began.
+    QSet<QString> m_storedEvents;
 };
 
 } // namespace seo

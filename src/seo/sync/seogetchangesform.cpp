@@ -6,6 +6,7 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <host/error.h>
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
 #include <host/isecurityservice.h>
@@ -32,11 +33,26 @@ namespace {
 // A selection spans at most this many days.
 constexpr int MaxDays = 31;
 
+const QString DateFormat = QStringLiteral("dd.MM.yyyy");
+const QString CancelText = QStringLiteral("Otkaži");
+const QString CloseText = QStringLiteral("Zatvori");
+
 const QString EndedWithErrorsText =
     QStringLiteral("Status: Prevlačenje promena je završeno sa greškama.");
 const QString CancellingText =
     QStringLiteral("Status: Prevlačenje se prekida; upisuju se već preuzete promene.");
 const QString CancelledText = QStringLiteral("Status: Prevlačenje promena je prekinuto.");
+const QString TooManyDaysText =
+    QStringLiteral("Period od %1 do %2 ima %3, a može da obuhvati najviše %4.");
+const QString AfterDateText = QStringLiteral("Ne može se izabrati dan posle %1.");
+
+// "1 dan", "21 dan", but "11 dana", "5 dana".
+QString DaysText(qint64 days)
+{
+    return (days % 10 == 1 && days % 100 != 11 ? QStringLiteral("%1 dan")
+                                                : QStringLiteral("%1 dana"))
+        .arg(days);
+}
 
 QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
 {
@@ -66,6 +82,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     , m_progress(new QProgressBar(this))
     , m_statusLabel(new QLabel(QStringLiteral("Status:"), this))
     , m_fetchButton(new QPushButton(QStringLiteral("Preuzmi promene"), this))
+    , m_cancelButton(new QPushButton(CancelText, this))
     , m_fetcher(new ChangeFetcher(service, SEODM()->ApiKey(),
                                   SEODM()->Connection().connectionName(), rolePauseMs, this))
 {
@@ -80,6 +97,8 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
                                .arg(MaxDays));
     connect(m_calendar, &QCalendarWidget::clicked, this, &TSEOGetChangesForm::CalendarClicked);
     connect(m_calendar, &QCalendarWidget::activated, this, &TSEOGetChangesForm::CalendarClicked);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
+            &TSEOGetChangesForm::MarkDays);
 
     m_log->setColumnCount(2);
     m_log->setHeaderLabels({res::STATUS_LOG_LIST_COLUMN_DATE, res::STATUS_LOG_LIST_COLUMN_MESSAGE});
@@ -105,12 +124,11 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     m_statusLabel->setFont(bold);
     m_fetchButton->setDefault(true);
     m_fetchButton->setMinimumWidth(100);
-    auto *cancel = new QPushButton(QStringLiteral("Otkaži"), this);
-    cancel->setMinimumWidth(75);
+    m_cancelButton->setMinimumWidth(75);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_statusLabel, 1);
     bottom->addWidget(m_fetchButton);
-    bottom->addWidget(cancel);
+    bottom->addWidget(m_cancelButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(groups, 1);
@@ -121,7 +139,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
 
     connect(m_fetchButton, &QPushButton::clicked, this,
             &TSEOGetChangesForm::GetChangesActionExecute);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_fetcher, &ChangeFetcher::LogLine, this, &TSEOGetChangesForm::AddLogLine);
     connect(m_fetcher, &ChangeFetcher::DayStarted, m_progress, &QProgressBar::setValue);
     connect(m_fetcher, &ChangeFetcher::Finished, this, &TSEOGetChangesForm::FetchEnded);
@@ -144,8 +162,12 @@ void TSEOGetChangesForm::SelectDays(QDate first, QDate last)
 {
     if (first > last)
         std::swap(first, last);
-    last = std::min(last, m_date);
-    first = std::max(first, last.addDays(1 - MaxDays));
+    if (last > m_date)
+        throw host::Error(AfterDateText.arg(m_date.toString(DateFormat)));
+    const qint64 days = first.daysTo(last) + 1;
+    if (days > MaxDays)
+        throw host::Error(TooManyDaysText.arg(first.toString(DateFormat), last.toString(DateFormat),
+                                              DaysText(days), DaysText(MaxDays)));
     m_start = first;
     m_end = last;
     ShowSelection();
@@ -153,25 +175,44 @@ void TSEOGetChangesForm::SelectDays(QDate first, QDate last)
 
 void TSEOGetChangesForm::CalendarClicked(QDate date)
 {
-    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
-        SelectDays(date < m_start ? date : m_start, date < m_start ? m_end : date);
-    else
-        SelectDays(date, date);
+    try {
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+            SelectDays(date < m_start ? date : m_start, date < m_start ? m_end : date);
+        else
+            SelectDays(date, date);
+    } catch (const host::Error &refused) {
+        // The calendar has already moved to the day clicked; back to the selection kept.
+        m_calendar->setSelectedDate(m_end);
+        UserInteraction().Message(host::IUserInteraction::Kind::Warning, refused.Text());
+    }
 }
 
 void TSEOGetChangesForm::ShowSelection()
 {
+    MarkDays();
+    m_statusLabel->setText(m_start == m_end
+                               ? QStringLiteral("Status: %1").arg(m_start.toString(DateFormat))
+                               : QStringLiteral("Status: %1 – %2 (%3)")
+                                     .arg(m_start.toString(DateFormat), m_end.toString(DateFormat),
+                                          DaysText(m_start.daysTo(m_end) + 1)));
+}
+
+void TSEOGetChangesForm::MarkDays()
+{
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    // The calendar ignores clicks after its latest date, but draws those days as any other.
+    QTextCharFormat unavailable;
+    unavailable.setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+    // A month's page shows up to two weeks of the months beside it.
+    const QDate month(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    const QDate pageEnd = month.addMonths(1).addDays(14);
+    for (QDate day = std::max(m_date.addDays(1), month.addDays(-14)); day <= pageEnd;
+         day = day.addDays(1))
+        m_calendar->setDateTextFormat(day, unavailable);
     QTextCharFormat selected;
     selected.setBackground(palette().color(QPalette::Highlight).lighter(170));
     for (QDate day = m_start; day <= m_end; day = day.addDays(1))
         m_calendar->setDateTextFormat(day, selected);
-    m_statusLabel->setText(m_start == m_end
-                               ? QStringLiteral("Status: %1").arg(m_start.toString(QStringLiteral("dd.MM.yyyy")))
-                               : QStringLiteral("Status: %1 – %2 (%3 dana)")
-                                     .arg(m_start.toString(QStringLiteral("dd.MM.yyyy")),
-                                          m_end.toString(QStringLiteral("dd.MM.yyyy")))
-                                     .arg(m_start.daysTo(m_end) + 1));
 }
 
 void TSEOGetChangesForm::GetChangesActionExecute()
@@ -194,6 +235,7 @@ void TSEOGetChangesForm::GetChangesActionExecute()
     m_progress->setMaximum(int(m_start.daysTo(m_end)) + 1);
     m_calendar->setEnabled(false);
     m_fetchButton->setEnabled(false);
+    m_cancelButton->setText(CancelText);
     m_fetcher->Start(m_start, m_end);
 }
 
@@ -204,9 +246,12 @@ void TSEOGetChangesForm::FetchEnded(bool withErrors, bool cancelled)
     m_calendar->setEnabled(true);
     m_fetchButton->setEnabled(true);
     m_progress->setValue(m_progress->maximum());
-    m_statusLabel->setText(cancelled    ? CancelledText
-                           : withErrors ? EndedWithErrorsText
-                                        : res::SEO_GET_CHAGES_END_TXT);
+    // What was stored, also when not everything was, on a line of its own.
+    m_statusLabel->setText((cancelled    ? CancelledText
+                            : withErrors ? EndedWithErrorsText
+                                         : res::SEO_GET_CHAGES_END_TXT)
+                           + QLatin1Char('\n') + m_fetcher->Tally().Summary());
+    m_cancelButton->setText(CloseText);
     if (m_shutdownBlocked) {
         UserInteraction().SetShutdownBlockReason(QString());
         m_shutdownBlocked = false;

@@ -32,6 +32,8 @@ public:
     // The days selected, first and last.
     QDate SelectionStart() const { return m_start; }
     QDate SelectionEnd() const { return m_end; }
+    // Selects the days from first to last, in either order. Raises host::Error, the selection
+    // kept, when they span more than 31 days or reach past the form's date.
     void SelectDays(QDate first, QDate last);
 
     // Starts the fetch of the selected days and returns at once; the form follows it through
@@ -41,9 +43,11 @@ public:
     int RunningWorkers() const;
     QTreeWidget *StatusLog() const { return m_log; }
     QLabel *StatusLabel() const { return m_statusLabel; }
+    QCalendarWidget *Calendar() const { return m_calendar; }
+    QPushButton *CancelButton() const { return m_cancelButton; }
 
-    // Esc and "Otkaži": while a fetch runs, stop it after the request on its way and close
-    // when its workers are done; otherwise close.
+    // Esc and "Otkaži" ("Zatvori" after a fetch): while a fetch runs, stop it after the
+    // request on its way and close when its workers are done; otherwise close.
     void reject() override;
 
 protected:
@@ -54,8 +58,13 @@ private:
     void FetchEnded(bool withErrors, bool cancelled);
     // While a fetch runs the form stays, and the desktop session is asked not to end.
     void RefuseClose();
+    // A click selects a day, a click with Shift extends the selection to the day; a selection
+    // that cannot be taken is refused with a message, and the calendar shows the one kept.
     void CalendarClicked(QDate date);
+    // The selection in the calendar and the status label.
     void ShowSelection();
+    // Marks the selected days, and greys those after the form's date, on the month shown.
+    void MarkDays();
 
     const QDate m_date;
     QDate m_start;
@@ -65,6 +74,7 @@ private:
     QProgressBar *m_progress;
     QLabel *m_statusLabel;
     QPushButton *m_fetchButton;
+    QPushButton *m_cancelButton;
     ChangeFetcher *m_fetcher;
     bool m_shutdownBlocked = false;
     bool m_closeWhenDone = false;

@@ -44,6 +44,7 @@ QList<FetchLogLine> TPrimeThrd::UpdateDBData()
                 throw host::Error(connection.lastError().text());
             const ChangeMerge::Result result = ChangeMerge(connection).MergeChanges(m_direction,
                                                                                     m_changes);
+            m_tally = result.Tally;
             lines << FetchLogLine{date, res::SEO_EVENTS_LOADED_MSG_FMT.arg(m_roleText),
                                   FetchLogLine::Kind::Loaded};
             // A change that could not be stored is named with its reason; the others are.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fetchlogline.h"
+#include "mergetally.h"
 
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 
@@ -20,6 +21,9 @@ public:
     TPrimeThrd(QDate day, QString roleText, int direction, int totalCount,
                QList<edn::TBusinessChangePublicModel> changes, QString connectionToClone);
 
+    // What the merge added and changed; read once the thread has finished.
+    const MergeTally &Tally() const { return m_tally; }
+
 Q_SIGNALS:
     // Emitted from the worker; a blocking connection makes the worker wait for the receiver.
     void Report(const seo::FetchLogLine &line);
@@ -37,6 +41,7 @@ private:
     const QList<edn::TBusinessChangePublicModel> m_changes;
     // The name of the connection whose settings the worker's own connection copies.
     const QString m_connectionToClone;
+    MergeTally m_tally;
 };
 
 } // namespace seo

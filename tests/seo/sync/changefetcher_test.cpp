@@ -9,15 +9,21 @@
 #include <seo/sync/seogetchangesform.h>
 
 #include <edispatchnote/edispatchnoteclient.h>
+#include <host/error.h>
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMap>
-#include <QTimer>
-#include <QJsonArray>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -80,6 +86,27 @@ protected:
             *complete = stored;
         log.sort();
         return log;
+    }
+
+    // What a fetch of the days added and changed: "documents added/changed, events added".
+    QString Tally(QDate first, QDate last)
+    {
+        seo::ChangeFetcher fetcher(*m_client, Key, m_security->Connection().connectionName(), 0);
+        EXPECT_TRUE(fetcher.Run(first, last));
+        const seo::MergeTally &tally = fetcher.Tally();
+        return QStringLiteral("%1/%2, %3")
+            .arg(tally.DocumentsAdded())
+            .arg(tally.DocumentsChanged())
+            .arg(tally.EventsAdded());
+    }
+
+    // Runs the form's fetch of its selected days to the end.
+    static void RunForm(seo::TSEOGetChangesForm &form)
+    {
+        form.GetChangesActionExecute();
+        EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Otkaži"));
+        while (form.IsFetching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
     // Empties the module's tables; the host's (users, settings) stay.
@@ -284,6 +311,46 @@ TEST_F(ChangeFetcherTest, RangeOfDaysIsFetchedDayByDayAndTwiceChangesNothing)
     EXPECT_EQ(Count(dump), before);
 }
 
+TEST_F(ChangeFetcherTest, TallyCountsEachDocumentOnceAndNothingAlreadyStored)
+{
+    // On the second day the first day's first document is delivered.
+    QJsonObject delivered = Change("Customer", QStringLiteral("2026-12-02"), 1);
+    QJsonObject data = delivered[QStringLiteral("Data")].toObject();
+    data[QStringLiteral("DespatchAdvice")] =
+        QJsonObject{{QStringLiteral("Id"), QStringLiteral("d-Customer-2026-12-01-1")},
+                    {QStringLiteral("Status"), QStringLiteral("Delivered")}};
+    delivered[QStringLiteral("Data")] = data;
+    Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 1),
+                    Change("Customer", QStringLiteral("2026-12-01"), 2),
+                    Change("Supplier", QStringLiteral("2026-12-01"), 3), delivered,
+                    Change("Carrier", QStringLiteral("2026-12-02"), 4)}));
+    const QDate day2(2026, 12, 2);
+    struct Case {
+        const char *name;
+        bool emptyStore;
+        QDate first;
+        QDate last;
+        const char *tally;
+    };
+    // Fetched in turn.
+    const Case cases[] = {
+        {"the first day", false, Day1, Day1, "3/0, 3"},
+        {"the first day again", false, Day1, Day1, "0/0, 0"},
+        {"the second day: one document changed, one new", false, day2, day2, "1/1, 2"},
+        {"both days again", false, Day1, day2, "0/0, 0"},
+        {"both days into an empty store: a document added, then changed, is one added", true,
+         Day1, day2, "4/0, 5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.emptyStore)
+            ClearDocuments();
+        EXPECT_EQ(Tally(c.first, c.last), QLatin1String(c.tally));
+    }
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument WHERE status = 'Delivered'")),
+              1);
+}
+
 TEST_F(ChangeFetcherTest, BadChangeIsLoggedAndTheOthersAreStored)
 {
     QJsonObject tooLong = Change("Customer", QStringLiteral("2026-12-01"), 1);
@@ -382,23 +449,168 @@ TEST_F(ChangeFetcherTest, FormShowsTheRunAndItsEnd)
                                        {QStringLiteral("Detail"), QStringLiteral("Održavanje")}})}));
     seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
     form.show();
-    form.GetChangesActionExecute();
-    while (form.IsFetching())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Otkaži"));
+    RunForm(form);
     EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 3);
-    EXPECT_TRUE(form.StatusLabel()->text().contains(QStringLiteral("sa greškama")))
-        << form.StatusLabel()->text().toStdString();
+    const QString status = form.StatusLabel()->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("sa greškama"))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(
+        QStringLiteral("Novih dokumenata: 1, izmenjenih dokumenata: 0, novih događaja: 1.")))
+        << status.toStdString();
+    EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Zatvori"));
     SaveScreenshot(form, QStringLiteral("get-changes.png"));
-    EXPECT_TRUE(form.close());
+    form.CancelButton()->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+TEST_F(ChangeFetcherTest, FormEndsWithWhatTheFetchAddedAndChanged)
+{
+    const QDate day3(2026, 12, 3);
+    Start(Scenario({Change("Carrier", QStringLiteral("2026-12-01"), 1),
+                    Change("Customer", QStringLiteral("2026-12-02"), 2),
+                    Change("Customer", QStringLiteral("2026-12-02"), 3),
+                    Change("Supplier", QStringLiteral("2026-12-03"), 4)}));
+    seo::TSEOGetChangesForm form(nullptr, day3, *m_client, 0);
+    form.show();
+    form.SelectDays(Day1, day3);
+    struct Case {
+        const char *name;
+        const char *tally;
+    };
+    // The same days fetched twice.
+    const Case cases[] = {
+        {"first fetch", "Novih dokumenata: 4, izmenjenih dokumenata: 0, novih događaja: 4."},
+        {"second fetch", "Novih dokumenata: 0, izmenjenih dokumenata: 0, novih događaja: 0."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunForm(form);
+        const QString status = form.StatusLabel()->text();
+        EXPECT_TRUE(status.startsWith(seo::res::SEO_GET_CHAGES_END_TXT)) << status.toStdString();
+        EXPECT_TRUE(status.endsWith(QString::fromUtf8(c.tally))) << status.toStdString();
+        EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 12);
+        EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Zatvori"));
+        if (&c == &cases[0])
+            SaveScreenshot(form, QStringLiteral("get-changes-end.png"));
+    }
 }
 
 } // namespace
 
 namespace {
 
-class ChangeFormSelectionTest : public SeoDmFixture {};
+class ChangeFormSelectionTest : public SeoDmFixture {
+protected:
+    // Clicks day in the form's calendar, turning to its month first.
+    static void Click(seo::TSEOGetChangesForm &form, QDate day, Qt::KeyboardModifiers modifiers)
+    {
+        form.Calendar()->setCurrentPage(day.year(), day.month());
+        const QTableView &view = View(form);
+        const QModelIndex cell = CellOf(form, day);
+        ASSERT_TRUE(cell.isValid()) << day.toString(Qt::ISODate).toStdString();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(cell).center());
+    }
 
-TEST_F(ChangeFormSelectionTest, DaysStayWithinAMonthAndNotAfterTheFormsDate)
+    static QTableView &View(const seo::TSEOGetChangesForm &form)
+    {
+        return *form.Calendar()->findChild<QTableView *>();
+    }
+
+    // The cell of day on the month page shown. The page's day cells run on day by day, and
+    // the first that shows 1 is the first of the month shown.
+    static QModelIndex CellOf(const seo::TSEOGetChangesForm &form, QDate day)
+    {
+        const QAbstractItemModel &model = *View(form).model();
+        const QDate first(form.Calendar()->yearShown(), form.Calendar()->monthShown(), 1);
+        QList<QModelIndex> cells;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex cell = model.index(row, column);
+                bool isDay = false;
+                model.data(cell).toInt(&isDay);
+                if (isDay)
+                    cells << cell;
+            }
+        }
+        const auto firstCell = std::find_if(cells.begin(), cells.end(), [](const QModelIndex &c) {
+            return c.data().toInt() == 1;
+        });
+        const qsizetype at = (firstCell - cells.begin()) + first.daysTo(day);
+        return at >= 0 && at < cells.size() ? cells[at] : QModelIndex();
+    }
+
+    // The days the calendar marks as selected, as "first..last", among the days around today.
+    static QString Marked(const seo::TSEOGetChangesForm &form, QDate today)
+    {
+        QList<QDate> marked;
+        for (QDate day = today.addDays(-70); day <= today; day = day.addDays(1)) {
+            if (form.Calendar()->dateTextFormat(day).background().style() != Qt::NoBrush)
+                marked << day;
+        }
+        return marked.isEmpty() ? QString()
+                                : marked.first().toString(Qt::ISODate) + QStringLiteral("..")
+                + marked.last().toString(Qt::ISODate);
+    }
+};
+
+TEST_F(ChangeFormSelectionTest, CalendarTakesUpToThirtyOneDaysAndNoneAfterTheFormsDate)
+{
+    Connect();
+    edn::TEDispatchNoteClient unused;
+    const QDate today(2026, 12, 12);
+    seo::TSEOGetChangesForm form(nullptr, today, unused, 0);
+    form.show();
+    const QDate nov11(2026, 11, 11);
+    const QDate nov12(2026, 11, 12);
+    const QDate dec5(2026, 12, 5);
+    struct Case {
+        const char *name;
+        QDate click;
+        QDate shiftClick; // or a plain click when plain is set
+        bool plain;
+        QDate start;
+        QDate end;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one day", dec5, dec5, true, dec5, dec5, false},
+        {"31 days", nov12, today, false, nov12, today, false},
+        {"31 days, the last clicked first", today, nov12, false, nov12, today, false},
+        {"32 days", nov11, today, false, nov11, nov11, true},
+        {"32 days, the last clicked first", today, nov11, false, today, today, true},
+        {"a day after the form's date", dec5, today.addDays(1), true, dec5, dec5, false},
+        {"a range past the form's date", dec5, today.addDays(2), false, dec5, dec5, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.ClearCalls();
+        Click(form, c.click, Qt::NoModifier);
+        Click(form, c.shiftClick, c.plain ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(form.SelectionStart(), c.start);
+        EXPECT_EQ(form.SelectionEnd(), c.end);
+        const QStringList messages = m_ui.MessageTexts();
+        ASSERT_EQ(messages.size(), c.refused ? 1 : 0)
+            << messages.join(QLatin1Char('\n')).toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("najviše 31 dan")))
+                << messages[0].toStdString();
+        }
+        // The calendar shows the selection kept, not the day refused.
+        EXPECT_EQ(Marked(form, today), c.start.toString(Qt::ISODate) + QStringLiteral("..")
+                                           + c.end.toString(Qt::ISODate));
+        EXPECT_GE(form.Calendar()->selectedDate(), c.start);
+        EXPECT_LE(form.Calendar()->selectedDate(), c.end);
+    }
+    // Days that cannot be picked look it.
+    form.Calendar()->setCurrentPage(today.year(), today.month());
+    const QColor greyed = form.palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(CellOf(form, today.addDays(1)).data(Qt::ForegroundRole).value<QColor>(), greyed);
+    EXPECT_NE(CellOf(form, today).data(Qt::ForegroundRole).value<QColor>(), greyed);
+}
+
+TEST_F(ChangeFormSelectionTest, SelectionThatCannotBeTakenIsRefusedAndTheOneBeforeKept)
 {
     Connect();
     edn::TEDispatchNoteClient unused;
@@ -411,16 +623,21 @@ TEST_F(ChangeFormSelectionTest, DaysStayWithinAMonthAndNotAfterTheFormsDate)
         QDate last;
         QDate start;
         QDate end;
+        bool refused;
     };
+    // In turn: a refused selection leaves the one of the row before.
     const Case cases[] = {
-        {QDate(2026, 10, 1), QDate(2026, 10, 31), QDate(2026, 10, 1), QDate(2026, 10, 31)},
-        {QDate(2026, 10, 1), QDate(2026, 11, 30), QDate(2026, 10, 31), QDate(2026, 11, 30)},
-        {QDate(2026, 12, 10), QDate(2026, 12, 20), QDate(2026, 12, 10), today},
-        {QDate(2026, 12, 5), QDate(2026, 12, 3), QDate(2026, 12, 3), QDate(2026, 12, 5)},
+        {QDate(2026, 10, 1), QDate(2026, 10, 31), QDate(2026, 10, 1), QDate(2026, 10, 31), false},
+        {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 10, 1), QDate(2026, 10, 31), true},
+        {QDate(2026, 12, 5), QDate(2026, 12, 3), QDate(2026, 12, 3), QDate(2026, 12, 5), false},
+        {QDate(2026, 12, 10), QDate(2026, 12, 20), QDate(2026, 12, 3), QDate(2026, 12, 5), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first.toString(Qt::ISODate).toStdString());
-        form.SelectDays(c.first, c.last);
+        if (c.refused)
+            EXPECT_THROW(form.SelectDays(c.first, c.last), host::Error);
+        else
+            form.SelectDays(c.first, c.last);
         EXPECT_EQ(form.SelectionStart(), c.start);
         EXPECT_EQ(form.SelectionEnd(), c.end);
     }

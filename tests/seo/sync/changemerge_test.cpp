@@ -566,6 +566,50 @@ TEST_F(ChangeMergeTest, OwnRowAndNumberedRowBecomeOne)
                   + Value(QStringLiteral("SELECT changedates FROM seodocument")).toString()});
 }
 
+TEST_F(ChangeMergeTest, TallyCountsWhatEachMergeAddedAndChanged)
+{
+    // The company's own despatch advice, not yet numbered by the service.
+    s_db->Exec(QStringLiteral("INSERT INTO seodocument (type, seodirection, documentid, status) "
+                              "VALUES ('W', -1, 57, 'Pending')"));
+    const QList<TBusinessChangePublicModel> firstPage{
+        Despatch(QStringLiteral("e1"), QStringLiteral("Received"), Utc(1, 9)),
+        Despatch(QStringLiteral("e2"), QStringLiteral("Delivered"), Utc(1, 12))};
+    TBusinessChangePublicModel another = Despatch(QStringLiteral("e4"), QStringLiteral("Received"),
+                                                  Utc(2, 10));
+    another.Data.DespatchAdvice.Id = ReceiptId;
+    const TBusinessChangePublicModel tooLong = Despatch(QString(40, QLatin1Char('x')),
+                                                        QStringLiteral("Received"), Utc(2, 11));
+    struct Case {
+        const char *name;
+        QList<TBusinessChangePublicModel> changes;
+        qsizetype added;
+        qsizetype changed;
+        int events;
+    };
+    // Merged in turn on one database.
+    const Case cases[] = {
+        {"a new document changed again on the same page is one added", firstPage, 1, 0, 2},
+        {"the same page again", firstPage, 0, 0, 0},
+        {"a bad change left out, the others counted once",
+         {Despatch(QStringLiteral("e3"), QStringLiteral("Cancelled"), Utc(2, 9)), another, tooLong},
+         1, 1, 2},
+        {"the numbered row joined into the company's own",
+         {Despatch(QStringLiteral("e5"), QStringLiteral("Sent"), Utc(1, 8),
+                   QStringLiteral("57-WO-261201-080000-W"))},
+         0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChangeMerge::Result result = ChangeMerge(s_db->Connection()).MergePage(-1,
+                                                                                     Page(c.changes));
+        EXPECT_EQ(result.Tally.DocumentsAdded(), c.added);
+        EXPECT_EQ(result.Tally.DocumentsChanged(), c.changed);
+        EXPECT_EQ(result.Tally.EventsAdded(), c.events);
+    }
+    EXPECT_EQ(Count(QStringLiteral("seodocument")), 2);
+    EXPECT_EQ(Count(QStringLiteral("seoevent")), 5);
+}
+
 TEST_F(ChangeMergeTest, MergingTheSamePageTwiceChangesNothing)
 {
     TBusinessChangePublicModel response = Despatch(QStringLiteral("e2"),

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -94,7 +95,10 @@ TEST_F(CliCommandsTest, FetchPrintsTheLogAndListShowsTheDocument)
     EXPECT_TRUE(out.contains(
         QStringLiteral("01.12.2026\tPromene na ulaznim dokumentima učitane.\n")))
         << out.toStdString();
-    EXPECT_EQ(out.count(QLatin1Char('\n')), 4);
+    EXPECT_TRUE(out.endsWith(QStringLiteral(
+        "01.12.2026\tNovih dokumenata: 1, izmenjenih dokumenata: 0, novih događaja: 1.\n")))
+        << out.toStdString();
+    EXPECT_EQ(out.count(QLatin1Char('\n')), 5);
 
     EXPECT_EQ(Run({QStringLiteral("list")}, out), 0);
     EXPECT_EQ(out, QStringLiteral("Ulazni\tW\tOTP-7/26\t\t\tMP-NS-02\tPrimljeno\t"
@@ -204,10 +208,23 @@ TEST_F(CliCommandsTest, TwoFetchesAtOnceGiveOneRowPerDocument)
         cli->setProcessEnvironment(environment);
         cli->start(QStringLiteral(SEO_CLI), arguments);
     }
+    // Whichever stores a document or an event first counts it as added; the other finds it.
+    int added = 0;
+    int events = 0;
     for (QProcess *cli : {&first, &second}) {
         ASSERT_TRUE(cli->waitForFinished(120000));
-        EXPECT_EQ(cli->exitCode(), 0) << cli->readAllStandardOutput().toStdString();
+        const QString out = QString::fromUtf8(cli->readAllStandardOutput());
+        EXPECT_EQ(cli->exitCode(), 0) << out.toStdString();
+        const QRegularExpressionMatch tally =
+            QRegularExpression(QStringLiteral("Novih dokumenata: (\\d+), izmenjenih dokumenata: "
+                                              "\\d+, novih događaja: (\\d+)\\.\\n$"))
+                .match(out);
+        ASSERT_TRUE(tally.hasMatch()) << out.toStdString();
+        added += tally.captured(1).toInt();
+        events += tally.captured(2).toInt();
     }
+    EXPECT_EQ(added, 300);
+    EXPECT_EQ(events, 600);
     QSqlQuery query(m_db.Connection());
     ASSERT_TRUE(query.exec(QStringLiteral(
         "SELECT COUNT(*), COUNT(DISTINCT seoid, seodirection), SUM(status = 'Delivered'), "
