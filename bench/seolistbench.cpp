@@ -1,13 +1,16 @@
-// seolistbench: how fast the document list opens on 100,000 documents, against the database's
-// own command-line client running the same statement, and how much memory the program takes.
+// seolistbench: the document list at 100,000 and 1,000,000 documents, beside the database's own
+// command-line client running the same statements.
 //
-// Fills seodocument with 100,000 rows (four in five linked to a host document with partner,
-// partner address, warehouse and shipment; the others with their own partner name and object
-// codes), then, in one run, times
-//   - the module: opening the list query and drawing the first screen of the grid;
-//   - the module: a search with no values (the list reopened, sorted newest first);
-//   - the `mariadb` client: the same list statement, every row read and printed to /dev/null;
-// and prints the times, their ratio and the process's peak memory (VmHWM).
+// Fills seodocument (four rows in five linked to a host document with partner, partner
+// address, warehouse and shipment; the others with their own partner name and object codes),
+// first with 100,000 rows and then with 1,000,000, and times at each size:
+//   - the module: the list opened and its first screen drawn (1280 by 720, offscreen);
+//   - the `mariadb` client: one screen of the same statement (process start included);
+//   - the module: every row known (the keys, read in the background, arrived);
+//   - the module: a jump to the last row, drawn;
+//   - the module: a sort by each column of the grid, drawn, beside the client reading one
+//     screen in that order;
+// and at the end the process's peak memory (VmHWM). Sizes may be given as arguments.
 //
 // The server: SEO_BENCH_MARIADB_SOCKET names a running one; otherwise a private server is
 // started in a temporary folder and stopped at the end.
@@ -15,8 +18,6 @@
 
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
-#include <seo/store/seosql.h>
-#include <seo/ui/seonavigatorform.h>
 #include <seo/ui/seoviewerform.h>
 
 #include <host/error.h>
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,7 +46,6 @@
 
 namespace {
 
-constexpr int Documents = 100000;
 const QString Database = QStringLiteral("seo_list_bench");
 
 void Exec(QSqlQuery &query, const QString &sql)
@@ -53,8 +54,8 @@ void Exec(QSqlQuery &query, const QString &sql)
         BenchFail(query.lastError().text() + QStringLiteral("\n") + sql);
 }
 
-// Partners, addresses, warehouses, users, host documents with shipments and the SEO rows.
-void Fill(const QSqlDatabase &connection)
+// Partners, addresses, warehouses and users, once.
+void FillHostTables(const QSqlDatabase &connection)
 {
     QSqlQuery query(connection);
     const QStringList statements{
@@ -76,6 +77,17 @@ void Fill(const QSqlDatabase &connection)
         QStringLiteral("INSERT INTO warehouse (warehouseid, code, `name`, active, address, "
                        "city, zip) SELECT seq, CONCAT('MG', seq), CONCAT('Magacin ', seq), 'y', "
                        "CONCAT('Magacinska ', seq), 'Beograd', '11000' FROM seq_1_to_20"),
+    };
+    for (const QString &sql : statements)
+        Exec(query, sql);
+}
+
+// Host documents with shipments and the SEO rows from..to.
+void FillDocuments(const QSqlDatabase &connection, int from, int to)
+{
+    QSqlQuery query(connection);
+    const QString range = QStringLiteral("seq_%1_to_%2").arg(from).arg(to);
+    const QStringList statements{
         QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
                        "documentdate, documentissuedate, partnerid, partneraddressid, "
                        "warehouseid, userid) SELECT seq, IF(seq % 5 = 0, 'J', 'W'), "
@@ -83,16 +95,16 @@ void Fill(const QSqlDatabase &connection)
                        "DATE_ADD('2024-01-01', INTERVAL seq % 1000 DAY), "
                        "DATE_ADD('2024-01-01', INTERVAL seq % 1000 DAY), (seq - 1) % 1000 + 1, "
                        "(seq - 1) % 2000 + 1, (seq - 1) % 20 + 1, (seq - 1) % 5 + 1 "
-                       "FROM seq_1_to_%1")
-            .arg(Documents),
+                       "FROM %1")
+            .arg(range),
         QStringLiteral("INSERT INTO documentshipment (documentid, shipmentname, "
                        "estimateddeliveryend, estimateddespatch, actualdespatch) SELECT seq, "
                        "CONCAT('POS-', seq), "
                        "DATE_ADD('2024-01-02 14:00:00', INTERVAL seq % 1000 DAY), "
                        "DATE_ADD('2024-01-01 08:00:00', INTERVAL seq % 1000 DAY), "
                        "IF(seq % 3 = 0, NULL, DATE_ADD('2024-01-01 08:30:00', "
-                       "INTERVAL seq % 1000 DAY)) FROM seq_1_to_%1")
-            .arg(Documents),
+                       "INTERVAL seq % 1000 DAY)) FROM %1")
+            .arg(range),
         // Four rows in five are linked to a host document; the fifth has its own partner
         // name and the service's object codes.
         QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
@@ -106,8 +118,8 @@ void Fill(const QSqlDatabase &connection)
                        "'Fulfilled'), DATE_ADD('2024-01-01 07:00:00', INTERVAL seq MINUTE), "
                        "(seq - 1) % 5 + 1, CONCAT('DEL-', seq % 700), CONCAT('DES-', seq % 300), "
                        "IF(seq % 5 = 4, CONCAT('Partner ', seq % 1000, ' d.o.o.'), NULL) "
-                       "FROM seq_1_to_%1")
-            .arg(Documents),
+                       "FROM %1")
+            .arg(range),
     };
     for (const QString &sql : statements)
         Exec(query, sql);
@@ -132,7 +144,7 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The client reads every row of the statement and prints it, as a user of it would see it.
+// The client reads one statement and prints its rows, as a user of it would see them.
 double TimeClient(const BenchDatabase &db, const QString &sql)
 {
     QProcess client;
@@ -143,8 +155,85 @@ double TimeClient(const BenchDatabase &db, const QString &sql)
                  db.ClientArguments() << db.Name() << QStringLiteral("--batch")
                                          << QStringLiteral("-e") << sql);
     if (!client.waitForFinished(600000) || client.exitCode() != 0)
-        BenchFail(QStringLiteral("mariadb: ") + QString::fromLocal8Bit(client.readAllStandardError()));
+        BenchFail(QStringLiteral("mariadb: ")
+                  + QString::fromLocal8Bit(client.readAllStandardError()));
     return timer.nsecsElapsed() / 1e6;
+}
+
+template <typename Run>
+double MedianOf3(Run run)
+{
+    std::vector<double> times;
+    for (int round = 0; round < 3; ++round)
+        times.push_back(run());
+    return Median(times);
+}
+
+double Elapsed(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The figures of one size.
+void Measure(const BenchDatabase &db, seo::TSEODM &dm, seo::TSEOViewerForm &viewer, int size)
+{
+    seo::SqlDataSet &list = *dm.SeoDocumentZQ;
+    QTableView &grid = *viewer.DBG();
+    const int screen = grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize() + 1;
+    const auto query = dm.ListQuery();
+    // The server's caches are warmed by one client run before anything is timed.
+    TimeClient(db, query->HeadSql({}, screen));
+    const double client = MedianOf3([&] { return TimeClient(db, query->HeadSql({}, screen)); });
+    double allRows = 0;
+    const double open = MedianOf3([&] {
+        list.Close();
+        grid.sortByColumn(-1, Qt::DescendingOrder);
+        QElapsedTimer timer;
+        timer.start();
+        list.Open();
+        viewer.repaint();
+        const double drawn = Elapsed(timer);
+        list.WaitForRows();
+        QCoreApplication::processEvents();
+        allRows = Elapsed(timer);
+        return drawn;
+    });
+    if (list.RecordCount() != size)
+        BenchFail(QStringLiteral("the list has %1 rows, not %2").arg(list.RecordCount()).arg(size));
+    const double end = MedianOf3([&] {
+        list.First();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        list.Last();
+        viewer.repaint();
+        return Elapsed(timer);
+    });
+
+    std::printf("\n%d documents\n", size);
+    std::printf("  list opened, first screen drawn:  %8.0f ms (median of 3)\n", open);
+    std::printf("  mariadb client, one screen:       %8.0f ms (median of 3; %d rows)\n", client,
+                screen);
+    std::printf("  ratio first screen / client:      %8.2f (target <= 3)\n", open / client);
+    std::printf("  every row known (keys read):      %8.0f ms (last round)\n", allRows);
+    std::printf("  jump to the last row, drawn:      %8.0f ms (median of 3)\n", end);
+    std::printf("  sort by a column, drawn (once each, ascending; client: one screen so sorted):\n");
+    const QAbstractItemModel &model = *grid.model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        QElapsedTimer timer;
+        timer.start();
+        grid.sortByColumn(column, Qt::AscendingOrder);
+        viewer.repaint();
+        const double sorted = Elapsed(timer);
+        const QString order = list.SortedFields();
+        const double clientSorted = TimeClient(db, query->HeadSql(order, screen));
+        QString title = model.headerData(column, Qt::Horizontal).toString();
+        if (title.isEmpty())
+            title = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        std::printf("    %-32s %8.0f ms   client %8.0f ms\n", title.toUtf8().constData(), sorted,
+                    clientSorted);
+    }
+    grid.sortByColumn(-1, Qt::DescendingOrder);
 }
 
 } // namespace
@@ -154,6 +243,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    std::vector<int> sizes;
+    for (const QString &argument : app.arguments().mid(1))
+        sizes.push_back(argument.toInt());
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    std::sort(sizes.begin(), sizes.end());
 
     const BenchDatabase db(Database);
 
@@ -162,10 +257,7 @@ int main(int argc, char **argv)
     settings.Database = db.Name();
     host::SecurityService security(settings, QStringLiteral("bench"));
     security.Prepare();
-    QElapsedTimer fillTimer;
-    fillTimer.start();
-    Fill(security.Connection());
-    const double fillSeconds = fillTimer.elapsed() / 1000.0;
+    FillHostTables(security.Connection());
     if (!security.LogIn(1))
         BenchFail(QStringLiteral("user 1 was not written"));
 
@@ -177,64 +269,28 @@ int main(int argc, char **argv)
     seo::SetGlobalConsole(console);
     seo::TSEODM &dm = *seo::SEODM();
     dm.SetZConnection(security.Connection());
-    // Documents assigned to the company are shown too, so that the search reads every row.
+    // Documents assigned to the company are listed too, so that the list holds every row.
     dm.SetCarrierStatus(true);
-
-    double listMs = 0;
-    double findMs = 0;
-    int rows = 0;
     {
         seo::TSEOViewerForm viewer;
-        seo::TSEONavigatorForm navigator;
-        navigator.SetSearchProps();
         viewer.resize(1280, 720);
         viewer.show();
         QCoreApplication::processEvents();
-
-        // The server's caches are warmed by one client run before anything is timed.
-        TimeClient(db, seo::sql::SEO_DOCUMENT_LIST);
-
-        const auto openAndDraw = [&viewer, &dm] {
-            QElapsedTimer timer;
-            timer.start();
-            dm.SeoDocumentZQ->Open();
-            viewer.repaint();
-            return timer.nsecsElapsed() / 1e6;
-        };
-        std::vector<double> opens;
-        std::vector<double> finds;
-        for (int round = 0; round < 3; ++round) {
+        int filled = 0;
+        for (const int size : sizes) {
+            QElapsedTimer fill;
+            fill.start();
             dm.SeoDocumentZQ->Close();
-            opens.push_back(openAndDraw());
-            QElapsedTimer timer;
-            timer.start();
-            navigator.FindButtonClick();
-            viewer.repaint();
-            finds.push_back(timer.nsecsElapsed() / 1e6);
-            dm.SeoDocumentZQ->Close();
-            dm.SeoDocumentZQ->SetSortedFields(QString());
-            dm.SeoDocumentZQ->SetSql(seo::sql::SEO_DOCUMENT_LIST);
+            FillDocuments(security.Connection(), filled + 1, size);
+            filled = size;
+            std::printf("\nseodocument filled to %d rows in %.1f s\n", size,
+                        fill.elapsed() / 1000.0);
+            Measure(db, dm, viewer, size);
         }
-        listMs = Median(opens);
-        findMs = Median(finds);
-        dm.SeoDocumentZQ->Open();
-        rows = dm.SeoDocumentZQ->RecordCount();
-        viewer.repaint();
+        dm.SeoDocumentZQ->Close();
     }
-    std::vector<double> clients;
-    for (int round = 0; round < 3; ++round)
-        clients.push_back(TimeClient(db, seo::sql::SEO_DOCUMENT_LIST));
-    const double clientMs = Median(clients);
     seo::FinalizeModule();
-
-    std::printf("seodocument rows:                      %d (filled in %.1f s)\n", rows,
-                fillSeconds);
-    std::printf("list opened, first screen drawn:       %8.0f ms (median of 3)\n", listMs);
-    std::printf("search without values, sorted, drawn:  %8.0f ms (median of 3)\n", findMs);
-    std::printf("mariadb client, same statement:        %8.0f ms (median of 3)\n", clientMs);
-    std::printf("ratio list / client:                   %8.2f (target <= 2)\n",
-                listMs / clientMs);
-    std::printf("peak memory (VmHWM):                   %8.0f MB (target < 300)\n",
+    std::printf("\npeak memory (VmHWM):                %8.0f MB (target < 300)\n",
                 PeakMemoryMB());
     return 0;
 }

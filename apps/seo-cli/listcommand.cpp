@@ -31,6 +31,7 @@ int Run(const QStringList &arguments)
     try {
         seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
         list.Open();
+        list.WaitForRows();
         const QStringList fields{QStringLiteral("seodirection"), QStringLiteral("type"),
                                  QStringLiteral("number"), QStringLiteral("DocPartner"),
                                  QStringLiteral("despatchaddress"),

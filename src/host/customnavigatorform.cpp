@@ -29,7 +29,7 @@ TCustomNavigatorForm::TCustomNavigatorForm(QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_findButton, &QPushButton::clicked, this, [this] { FindButtonClick(); });
-    connect(m_clearButton, &QPushButton::clicked, m_searchVLE, &TValueListEditor::Clear);
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
     connect(m_searchVLE, &TValueListEditor::KeyDown, this,
             [this](QKeyEvent *event) { SearchVLEKeyDown(event); });
     connect(m_searchVLE, &TValueListEditor::EditButtonClicked, this,
@@ -48,6 +48,11 @@ void TCustomNavigatorForm::SetSearchProps()
 void TCustomNavigatorForm::FindButtonClick()
 {
     m_searchVLE->CommitEdit();
+}
+
+void TCustomNavigatorForm::ClearButtonClick()
+{
+    m_searchVLE->Clear();
 }
 
 void TCustomNavigatorForm::SearchVLEKeyDown(QKeyEvent *event)

@@ -27,6 +27,8 @@ public:
     // Runs the search. The base stores the value being typed, so derived forms read every
     // value as the user sees it.
     virtual void FindButtonClick();
+    // Clears every value; derived forms may search again without them.
+    virtual void ClearButtonClick();
 
 protected:
     // Every key pressed in the search editor; the base runs the search on Enter.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@ TCustomViewerForm::TCustomViewerForm(QWidget *parent)
     , m_popupMenu(new QMenu(this))
     , m_columnsMenu(new QMenu(this))
     , m_columnsVisibility(new QAction(QStringLiteral("Vidljivost kolona..."), this))
+    , m_statusBar(new QStatusBar(this))
 {
     m_actionTB->setObjectName(QStringLiteral("ActionTB"));
     m_actionTB->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -44,8 +46,9 @@ TCustomViewerForm::TCustomViewerForm(QWidget *parent)
     m_dbg->horizontalHeader()->setHighlightSections(false);
     m_dbg->setContextMenuPolicy(Qt::CustomContextMenu);
     m_dbg->viewport()->installEventFilter(this);
+    // The menu acts on a row: it opens on rows only, not on the empty space below them.
     connect(m_dbg, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (!m_popupMenu->isEmpty())
+        if (!m_popupMenu->isEmpty() && m_dbg->indexAt(pos).isValid())
             m_popupMenu->popup(m_dbg->viewport()->mapToGlobal(pos));
     });
 
@@ -60,6 +63,9 @@ TCustomViewerForm::TCustomViewerForm(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_actionTB);
     layout->addWidget(m_dbg, 1);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_statusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_statusBar);
 }
 
 TCustomViewerForm::~TCustomViewerForm() = default;
@@ -82,7 +88,10 @@ void TCustomViewerForm::ShowColumnsMenu(const QPoint &globalPos)
     for (int column = 0; column < columns; ++column)
         visible += m_dbg->isColumnHidden(column) ? 0 : 1;
     for (int column = 0; column < columns; ++column) {
-        QString title = model->headerData(column, Qt::Horizontal).toString();
+        QString title = model->headerData(column, Qt::Horizontal).toString().simplified();
+        // A column of pictures has no title, but its tool tip names it.
+        if (title.trimmed().isEmpty())
+            title = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
         if (title.trimmed().isEmpty())
             title = QStringLiteral("Kolona %1").arg(column + 1);
         QAction *item = m_columnsMenu->addAction(title);

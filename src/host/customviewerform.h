@@ -7,6 +7,7 @@
 class QAction;
 class QKeySequence;
 class QMenu;
+class QStatusBar;
 class QTableView;
 class QToolBar;
 
@@ -25,6 +26,8 @@ public:
     QToolBar *ActionTB() const { return m_actionTB; }
     QTableView *DBG() const { return m_dbg; }
     QMenu *PopupMenu() const { return m_popupMenu; }
+    // Below the grid: what the list shows (how many rows, under which filter).
+    QStatusBar *StatusBar() const { return m_statusBar; }
     // Shows a menu of the grid's columns, each checked while visible.
     QAction *ColumnsVisibility() const { return m_columnsVisibility; }
     // The form's own actions, in the order they were added.
@@ -60,6 +63,7 @@ private:
     QMenu *m_popupMenu;
     QMenu *m_columnsMenu;
     QAction *m_columnsVisibility;
+    QStatusBar *m_statusBar;
     QList<QAction *> m_actionList;
     QList<QIcon> m_imageList;
     int m_buttonWidth = 0;

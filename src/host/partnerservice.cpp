@@ -15,7 +15,7 @@ bool PartnerService::PickPartner(TPartnerDesc &partner)
 {
     SqlPickerDialog picker(
         m_connection,
-        QStringLiteral("SELECT partnerid, `name`, code, companynumber, debtorcompanynumber "
+        QStringLiteral("SELECT partnerid, `name`, code, `number`, debtorcompanynumber "
                        "FROM partner WHERE CONCAT(`name`, ' ', IFNULL(code, '')) "
                        "LIKE CONCAT('%', ?) ORDER BY `name`"),
         {QStringLiteral("Id"), QStringLiteral("Naziv"), QStringLiteral("PIB"),

@@ -1,10 +1,13 @@
 #include "sqlpickerdialog.h"
 
+#include "sqlerror.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -54,9 +57,11 @@ SqlPickerDialog::SqlPickerDialog(QSqlDatabase connection, QString sql,
 void SqlPickerDialog::Refill()
 {
     QSqlQuery query(m_connection);
-    query.prepare(m_sql);
+    if (!query.prepare(m_sql))
+        throw SqlError(query);
     query.addBindValue(m_filter->text() + QLatin1Char('%'));
-    query.exec();
+    if (!query.exec())
+        throw SqlError(query);
     m_model->setQuery(std::move(query));
     for (int i = 0; i < m_headers.size(); ++i)
         m_model->setHeaderData(i, Qt::Horizontal, m_headers[i]);

@@ -12,7 +12,9 @@ class SqlDataSet;
 // One column of a dataset: its name, label, whether it belongs to the table that posts write
 // to, and how it is shown and typed in.
 struct DataField {
-    using GetText = std::function<QString(const SqlDataSet &dataSet, const QVariant &value)>;
+    // row: the row the value is from, for a text that depends on other columns of it.
+    using GetText =
+        std::function<QString(const SqlDataSet &dataSet, int row, const QVariant &value)>;
     using SetText = std::function<QVariant(const SqlDataSet &dataSet, const QString &text)>;
 
     QString Name;

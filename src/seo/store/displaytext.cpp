@@ -18,4 +18,29 @@ QString UtcToLocalText(const QVariant &utc)
     return host::UTCToLocalDateTime(asUtc).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString DateText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    const QString text = value.toString().trimmed();
+    if (const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd")); date.isValid())
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QDateTime dateTime =
+        QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dateTime.isValid() ? dateTime.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : text;
+}
+
+QDate ReadTypedDate(const QString &text)
+{
+    QString typed = text.trimmed();
+    if (typed.endsWith(QLatin1Char('.')))
+        typed.chop(1);
+    const QDate date = QDate::fromString(typed, QStringLiteral("d.M.yyyy"));
+    if (date.isValid())
+        return date;
+    return QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
+}
+
 } // namespace seo

@@ -8,6 +8,7 @@
 #include <seo/module/moduleobjects.h>
 
 #include <host/dbinifile.h>
+#include <host/sqlerror.h>
 #include <host/error.h>
 #include <host/hostfunctions.h>
 #include <host/hosttexts.h>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <array>
@@ -93,7 +95,7 @@ void DataModuleDeleter::operator()(TSEODM *dataModule) const
 void TSEODM::SetUpDocumentList()
 {
     SqlDataSet &list = *SeoDocumentZQ;
-    list.SetSql(sql::SEO_DOCUMENT_LIST);
+    list.SetKeysetQuery(ListQuery());
     list.SetUpdateTable(QStringLiteral("seodocument"), QStringLiteral("seodocumentid"));
     const std::pair<const char *, QString> labels[] = {
         {"number", QStringLiteral("Broj")},
@@ -112,19 +114,30 @@ void TSEODM::SetUpDocumentList()
         list.SetRequired(QLatin1String(field), true);
 
     list.SetOnGetText(QStringLiteral("seodirection"),
-                      [](const SqlDataSet &dataSet, const QVariant &value) {
-                          return DirectionText(value,
-                                               dataSet.Value(QStringLiteral("type")).toString());
+                      [](const SqlDataSet &dataSet, int row, const QVariant &value) {
+                          const int type = dataSet.FieldIndex(QStringLiteral("type"));
+                          return DirectionText(value, dataSet.ValueAt(row, type).toString());
                       });
-    list.SetOnGetText(QStringLiteral("status"), [](const SqlDataSet &, const QVariant &value) {
+    list.SetOnGetText(QStringLiteral("status"), [](const SqlDataSet &, int, const QVariant &value) {
         return SeoVocabulary::GetSeoDescription(value.toString());
     });
     list.SetOnSetText(QStringLiteral("status"), [](const SqlDataSet &, const QString &text) {
         return QVariant(SeoVocabulary::GetSeoName(text));
     });
-    list.SetOnGetText(QStringLiteral("statusdate"), [](const SqlDataSet &, const QVariant &value) {
+    list.SetOnGetText(QStringLiteral("statusdate"), [](const SqlDataSet &, int, const QVariant &value) {
         return UtcToLocalText(value);
     });
+    for (const char *field : {"documentissuedate", "estimateddeliverydatetime",
+                              "estimateddespatchdatetime", "actualdespatchdatetime",
+                              "transportationstartdate"}) {
+        list.SetOnGetText(QLatin1String(field), [](const SqlDataSet &, int, const QVariant &value) {
+            return DateText(value);
+        });
+    }
+    list.SetOnGetText(QStringLiteral("deliveryconfirmationdateutc"),
+                      [](const SqlDataSet &, int, const QVariant &value) {
+                          return UtcToLocalText(value);
+                      });
     list.OnNewRecord = [this](SqlDataSet &dataSet) { SeoDocumentZQNewRecord(dataSet); };
     list.AfterOpen = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
     list.AfterPost = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
@@ -137,10 +150,10 @@ void TSEODM::SetUpEvents()
     events.SetUpdateTable(QStringLiteral("seoevent"), QStringLiteral("seoeventid"));
     events.SetDisplayLabel(QStringLiteral("type"), QStringLiteral("Tip događaja"));
     events.SetDisplayLabel(QStringLiteral("date"), QStringLiteral("Datum i vreme"));
-    events.SetOnGetText(QStringLiteral("type"), [](const SqlDataSet &, const QVariant &value) {
+    events.SetOnGetText(QStringLiteral("type"), [](const SqlDataSet &, int, const QVariant &value) {
         return SeoVocabulary::GetSeoETDescription(value.toString());
     });
-    events.SetOnGetText(QStringLiteral("date"), [](const SqlDataSet &, const QVariant &value) {
+    events.SetOnGetText(QStringLiteral("date"), [](const SqlDataSet &, int, const QVariant &value) {
         return UtcToLocalText(value);
     });
 }
@@ -154,9 +167,22 @@ void TSEODM::SetZConnection(const QSqlDatabase &connection)
     }
 }
 
-QString TSEODM::ActivityChangeSQLCondition(const QString &condition) const
+std::shared_ptr<const DocumentListQuery> TSEODM::ListQuery() const
 {
-    return host::ChangeSQLCondition(sql::SEO_DOCUMENT_CONDITION, condition);
+    return std::make_shared<const DocumentListQuery>(m_listFilter, m_carrierStatus);
+}
+
+void TSEODM::SetListFilter(QList<ListCondition> conditions, const QString &text)
+{
+    m_listFilter = std::move(conditions);
+    m_listFilterText = text;
+    SeoDocumentZQ->SetKeysetQuery(ListQuery());
+}
+
+void TSEODM::SetCarrierStatus(bool on)
+{
+    m_carrierStatus = on;
+    SeoDocumentZQ->SetKeysetQuery(ListQuery());
 }
 
 bool TSEODM::GetUser(host::TUserDesc &user) const
@@ -184,21 +210,17 @@ void TSEODM::SeoDocumentZQAfterOpen(SqlDataSet &dataSet)
     m_inboundWithoutDetails = TransactionsWithNoDetailsExist(dataSet);
 }
 
-bool TSEODM::TransactionsWithNoDetailsExist(SqlDataSet &dataSet) const
+bool TSEODM::TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const
 {
-    const int remembered = dataSet.RecNo();
-    dataSet.DisableControls();
-    const int partner = dataSet.FieldIndex(QStringLiteral("DocPartner"));
-    const int direction = dataSet.FieldIndex(QStringLiteral("seodirection"));
-    bool found = false;
-    for (int row = 0; row < dataSet.RecordCount() && !found; ++row) {
-        const QVariant value = dataSet.ValueAt(row, direction);
-        found = dataSet.ValueAt(row, partner).isNull() && !value.isNull() && value.toInt() == 1;
-    }
-    if (remembered >= 0)
-        dataSet.MoveTo(remembered);
-    dataSet.EnableControls();
-    return found;
+    // The database looks, so that the rows of a long list need not be read for it.
+    const auto *list = dynamic_cast<const DocumentListQuery *>(dataSet.Keyset());
+    if (!list)
+        return false;
+    QSqlQuery query(dataSet.Connection());
+    host::ExecOrThrow(query, list->ExistsSql({QStringLiteral("p.`name` IS NULL AND "
+                                                             "sd.seodirection = 1"),
+                                              {QStringLiteral("p")}}));
+    return query.next() && query.value(0).toBool();
 }
 
 void TSEODM::SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
@@ -255,7 +277,7 @@ void TSEODM::LoadOptions()
     QSettings local(LocalSettingsFile(), QSettings::IniFormat);
     local.beginGroup(res::SEO_MOD_NAME);
     m_saveGenXML = local.value(KeySaveGenXML, true).toBool();
-    m_carrierStatus = local.value(KeyCarrierStatus, false).toBool();
+    SetCarrierStatus(local.value(KeyCarrierStatus, false).toBool());
     const edn::TServiceSettings defaults;
     m_ownServiceUrl = local.value(KeyServiceUrl).toString();
     const QString service = local.value(KeyService).toString();

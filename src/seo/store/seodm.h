@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "documentlistquery.h"
 #include "filessource.h"
 #include "importoptions.h"
 #include "sqldataset.h"
@@ -33,12 +34,17 @@ public:
     SqlDataSet *const seoapplicationresponseZQ;
     SqlDataSet *const seobusinessmessageZQ;
 
-    // The condition query with a search condition put in.
-    QString ActivityChangeSQLCondition(const QString &condition) const;
+    // The document list's statement under the search's conditions and the carrier switch.
+    std::shared_ptr<const DocumentListQuery> ListQuery() const;
+    // The search's conditions, from the next opening of the list on, and how they read to
+    // the user ("Smer: Ulazni, Od datuma: 25.11.2026"; empty for none).
+    void SetListFilter(QList<ListCondition> conditions, const QString &text = {});
+    const QList<ListCondition> &ListFilter() const { return m_listFilter; }
+    const QString &ListFilterText() const { return m_listFilterText; }
     // The logged-in user; raises host::Error when the host has no security service.
     bool GetUser(host::TUserDesc &user) const;
-    // True when the dataset holds an inbound row without partner; the current row is kept.
-    bool TransactionsWithNoDetailsExist(SqlDataSet &dataSet) const;
+    // True when the list holds an inbound row without partner.
+    bool TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const;
     // Set after each open and post of the document list.
     bool InboundWithoutDetailsExist() const { return m_inboundWithoutDetails; }
 
@@ -64,7 +70,8 @@ public:
     bool SaveGenXML() const { return m_saveGenXML; }
     void SetSaveGenXML(bool on) { m_saveGenXML = on; }
     bool CarrierStatus() const { return m_carrierStatus; }
-    void SetCarrierStatus(bool on) { m_carrierStatus = on; }
+    // Documents assigned to the company as a third party are listed only while it is on.
+    void SetCarrierStatus(bool on);
     const QString &ApiKey() const { return m_apiKey; }
     void SetApiKey(const QString &key) { m_apiKey = key; }
     // The service the stored key was saved for (with SaveOptions); nullopt for a key saved
@@ -98,6 +105,8 @@ private:
     QString m_ownServiceUrl;
     std::optional<TServiceEnvironment> m_apiKeyService;
     ImportOptions m_import;
+    QList<ListCondition> m_listFilter;
+    QString m_listFilterText;
 };
 
 } // namespace seo

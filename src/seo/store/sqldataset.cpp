@@ -6,9 +6,13 @@
 #include <host/hosttexts.h>
 #include <host/sqlerror.h>
 
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <numeric>
@@ -17,7 +21,20 @@ namespace seo {
 
 SqlDataSet::SqlDataSet(QObject *parent)
     : QObject(parent)
-{}
+{
+    connect(&m_keysWatcher, &QFutureWatcher<KeysResult>::finished, this, &SqlDataSet::KeysRead);
+}
+
+SqlDataSet::~SqlDataSet()
+{
+    // The keys being read are for nobody now, but their connection must close first.
+    DropKeysReading();
+}
+
+void SqlDataSet::SetKeysetQuery(std::shared_ptr<const KeysetQuery> query)
+{
+    m_keyset = std::move(query);
+}
 
 void SqlDataSet::SetSql(const QString &sql)
 {
@@ -79,10 +96,34 @@ const DataField *SqlDataSet::FindField(const QString &name) const
     return index < 0 ? nullptr : &m_fields[index];
 }
 
+namespace {
+
+// The fields of a statement's result, with the settings made for them earlier.
+QList<DataField> ResultFields(const QSqlRecord &record, const QSqlRecord &tableRecord,
+                              const SqlDataSet &dataSet)
+{
+    QList<DataField> fields;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        const DataField *earlier = dataSet.FindField(name);
+        DataField field = earlier ? *earlier : DataField{name, {}, false, false, {}, {}};
+        field.Name = name;
+        field.Calculated = !tableRecord.contains(name);
+        fields.append(field);
+    }
+    return fields;
+}
+
+} // namespace
+
 void SqlDataSet::Open()
 {
     if (IsOpen())
         return;
+    if (m_keyset) {
+        OpenKeyset();
+        return;
+    }
     QSqlQuery query(m_connection);
     query.setForwardOnly(true);
     host::ExecOrThrow(query, m_sql);
@@ -90,15 +131,7 @@ void SqlDataSet::Open()
     const QSqlRecord record = query.record();
     const QSqlRecord tableRecord = m_updateTable.isEmpty() ? QSqlRecord()
                                                            : m_connection.record(m_updateTable);
-    QList<DataField> fields;
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i);
-        const DataField *earlier = FindField(name);
-        DataField field = earlier ? *earlier : DataField{name, {}, false, false, {}, {}};
-        field.Name = name;
-        field.Calculated = !tableRecord.contains(name);
-        fields.append(field);
-    }
+    const QList<DataField> fields = ResultFields(record, tableRecord, *this);
     // A sort naming a field the statement does not have is dropped here, so that it fails
     // this opening only and not every later one.
     std::vector<SortKey> keys;
@@ -122,6 +155,7 @@ void SqlDataSet::Open()
     query.finish();
     // Nothing above changed the dataset; from here on nothing can fail but the hook.
     m_fields = fields;
+    m_window.reset();
     m_rows = std::move(rows);
     m_buffer.clear();
     m_current = IsEmpty() ? -1 : 0;
@@ -138,11 +172,217 @@ void SqlDataSet::Open()
     Q_EMIT Opened();
 }
 
+void SqlDataSet::OpenKeyset()
+{
+    DropKeysReading();
+    // A sort the list cannot take is dropped here, so that it fails this opening only.
+    QString keysSql;
+    try {
+        keysSql = m_keyset->KeysSql(m_sortedFields);
+    } catch (const host::Error &) {
+        m_sortedFields.clear();
+        throw;
+    }
+    QSqlQuery query(m_connection);
+    query.setForwardOnly(true);
+    host::ExecOrThrow(query, m_keyset->HeadSql(m_sortedFields, HeadRows));
+    const QSqlRecord record = query.record();
+    const QSqlRecord tableRecord = m_updateTable.isEmpty() ? QSqlRecord()
+                                                           : m_connection.record(m_updateTable);
+    QList<DataField> fields = ResultFields(record, tableRecord, *this);
+    const int keyColumn = int(std::find_if(fields.begin(), fields.end(),
+                                           [this](const DataField &field) {
+                                               return field.Name.compare(m_keyset->KeyField(),
+                                                                         Qt::CaseInsensitive)
+                                                   == 0;
+                                           })
+                              - fields.begin());
+    if (keyColumn >= fields.size())
+        throw host::Error(QStringLiteral("Key field '%1' not found").arg(m_keyset->KeyField()));
+    const int columns = record.count();
+    std::vector<QList<QVariant>> head;
+    while (query.next()) {
+        QList<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = query.value(i);
+        head.push_back(std::move(row));
+    }
+    query.finish();
+
+    m_fields = fields;
+    m_rows.Clear();
+    m_window = std::make_unique<WindowedRows>(
+        columns, keyColumn, [this](const std::vector<qint64> &keys) { return FetchRows(keys); });
+    m_window->SetHead(head);
+    m_buffer.clear();
+    m_current = IsEmpty() ? -1 : 0;
+    m_state = State::Browse;
+    if (AfterOpen) {
+        try {
+            AfterOpen(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+    Q_EMIT Opened();
+    // Fewer rows than were asked for are every row. The others' keys are read once the
+    // first screen has been drawn, so that the reading does not slow it down.
+    if (head.size() == size_t(HeadRows)) {
+        m_keysPending = true;
+        m_keysSqlToRead = keysSql;
+        QTimer::singleShot(0, this, [this, opened = m_window.get()] {
+            if (m_window.get() == opened && !m_keysSqlToRead.isEmpty())
+                StartReadingKeys(std::exchange(m_keysSqlToRead, QString()));
+        });
+    }
+}
+
+void SqlDataSet::DropKeysReading()
+{
+    m_keysSqlToRead.clear();
+    if (!m_keysPending)
+        return;
+    m_keysWatcher.waitForFinished();
+    // An empty future drops the finished reading's notice, which is still to come.
+    m_keysWatcher.setFuture(QFuture<KeysResult>());
+    m_keysPending = false;
+}
+
+void SqlDataSet::StartReadingKeys(const QString &sql)
+{
+    m_keysPending = true;
+    const QString connectionName = m_connection.connectionName();
+    m_keysWatcher.setFuture(QtConcurrent::run([connectionName, sql] {
+        KeysResult result;
+        // A connection may only be used by the thread that opened it: this thread opens its
+        // own, with the same settings, and closes it again.
+        const QString name = QStringLiteral("keys-") + QUuid::createUuid().toString();
+        {
+            QSqlDatabase connection = QSqlDatabase::cloneDatabase(connectionName, name);
+            try {
+                if (!connection.open())
+                    throw host::SqlError(QStringLiteral("Otvaranje veze sa bazom"), connection.lastError());
+                QSqlQuery query(connection);
+                query.setForwardOnly(true);
+                host::ExecOrThrow(query, sql);
+                while (query.next())
+                    result.Keys.push_back(query.value(0).toLongLong());
+            } catch (const host::Error &error) {
+                result.Error = error.Text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return result;
+    }));
+}
+
+void SqlDataSet::KeysRead()
+{
+    const QString error = TakeKeys();
+    if (!error.isEmpty())
+        Q_EMIT LoadFailed(error);
+}
+
+QString SqlDataSet::TakeKeys()
+{
+    if (!m_keysPending)
+        return {};
+    m_keysPending = false;
+    KeysResult result = m_keysWatcher.future().takeResult();
+    // A dataset closed since the reading began has no use for it.
+    if (!m_window || !result.Error.isEmpty())
+        return result.Error;
+    const int known = RecordCount();
+    // Rows added meanwhile by this program (not written yet) stay after the others.
+    if (m_window->SetKeys(std::move(result.Keys))) {
+        if (RecordCount() > known)
+            Q_EMIT RowsAppended(known, RecordCount() - 1);
+    } else {
+        m_current = std::min(m_current, RecordCount() - 1);
+        Q_EMIT Reordered();
+    }
+    return {};
+}
+
+void SqlDataSet::WaitForRows()
+{
+    if (!m_keysPending)
+        return;
+    if (!m_keysSqlToRead.isEmpty()) {
+        // Not begun yet: read here and now.
+        m_keysSqlToRead.clear();
+        m_keysPending = false;
+        const int known = RecordCount();
+        m_window->SetKeys(ReadKeys(m_sortedFields));
+        if (RecordCount() > known)
+            Q_EMIT RowsAppended(known, RecordCount() - 1);
+        return;
+    }
+    m_keysWatcher.waitForFinished();
+    const QString error = TakeKeys();
+    if (!error.isEmpty())
+        throw host::Error(error);
+}
+
+std::vector<qint64> SqlDataSet::ReadKeys(const QString &sortedFields) const
+{
+    QSqlQuery query(m_connection);
+    query.setForwardOnly(true);
+    host::ExecOrThrow(query, m_keyset->KeysSql(sortedFields));
+    std::vector<qint64> keys;
+    while (query.next())
+        keys.push_back(query.value(0).toLongLong());
+    return keys;
+}
+
+std::vector<QList<QVariant>> SqlDataSet::FetchRows(const std::vector<qint64> &keys)
+{
+    std::vector<QList<QVariant>> rows(keys.size());
+    if (keys.empty())
+        return rows;
+    try {
+        QSqlQuery query(m_connection);
+        query.setForwardOnly(true);
+        host::ExecOrThrow(query, m_keyset->RowsSql(keys));
+        const int key = FieldIndex(m_keyset->KeyField());
+        const int columns = query.record().count();
+        while (query.next()) {
+            const auto at = std::find(keys.begin(), keys.end(), query.value(key).toLongLong());
+            if (at == keys.end())
+                continue;
+            QList<QVariant> &row = rows[size_t(at - keys.begin())];
+            row.resize(columns);
+            for (int i = 0; i < columns; ++i)
+                row[i] = query.value(i);
+        }
+    } catch (const host::Error &error) {
+        // Rows are read while the grid draws: the rows stay blank and the user is told.
+        Q_EMIT LoadFailed(error.Text());
+    }
+    return rows;
+}
+
 void SqlDataSet::SetSortedFields(const QString &sortedFields)
 {
     const QString sorted = sortedFields.trimmed();
     if (!IsOpen()) {
         m_sortedFields = sorted;
+        return;
+    }
+    if (m_window) {
+        // The database sorts: every key is read again in the new order, and the row that was
+        // current stays current.
+        std::vector<qint64> keys = ReadKeys(sorted);
+        if (m_state == State::Edit || m_state == State::Insert)
+            Post();
+        DropKeysReading();
+        const qint64 current = m_current >= 0 ? m_window->Key(m_current) : 0;
+        m_sortedFields = sorted;
+        m_window->SetKeys({});
+        m_window->SetKeys(std::move(keys));
+        m_current = IsEmpty() ? -1 : std::max(0, m_window->RowOfKey(current));
+        Q_EMIT Reordered();
         return;
     }
     // Checked before it is kept: a rejected sort leaves the dataset as it was.
@@ -207,7 +447,7 @@ void SqlDataSet::SortRows(const std::vector<SortKey> &keys)
     std::vector<QVariant> values(size_t(rows) * keys.size());
     for (int row = 0; row < rows; ++row) {
         for (size_t k = 0; k < keys.size(); ++k)
-            values[row * keys.size() + k] = m_rows.Value(row, keys[k].Field);
+            values[row * keys.size() + k] = Cell(row, keys[k].Field);
     }
     std::vector<int> order(rows);
     std::iota(order.begin(), order.end(), 0);
@@ -231,6 +471,11 @@ void SqlDataSet::Close()
     if (!IsOpen())
         return;
     m_rows.Clear();
+    m_window.reset();
+    if (!m_keysSqlToRead.isEmpty()) {
+        m_keysSqlToRead.clear();
+        m_keysPending = false;
+    }
     m_buffer.clear();
     m_current = -1;
     m_state = State::Inactive;
@@ -251,13 +496,26 @@ void SqlDataSet::MoveTo(int row)
         Q_EMIT CurrentChanged(m_current);
 }
 
+void SqlDataSet::Last()
+{
+    WaitForRows();
+    MoveTo(RecordCount() - 1);
+}
+
 bool SqlDataSet::Locate(const QString &field, const QVariant &value)
 {
     const int column = FieldIndex(field);
     if (column < 0)
         throw host::Error(QStringLiteral("Field '%1' not found").arg(field));
+    WaitForRows();
+    if (m_window && field.compare(m_keyset->KeyField(), Qt::CaseInsensitive) == 0) {
+        const int row = value.isNull() ? -1 : m_window->RowOfKey(value.toLongLong());
+        if (row >= 0)
+            MoveTo(row);
+        return row >= 0;
+    }
     for (int row = 0; row < RecordCount(); ++row) {
-        const QVariant cell = m_rows.Value(row, column);
+        const QVariant cell = Cell(row, column);
         const bool match = value.isNull() ? cell.isNull()
                                           : !cell.isNull() && cell.toString() == value.toString();
         if (match) {
@@ -290,7 +548,17 @@ QVariant SqlDataSet::ValueAt(int row, int fieldIndex) const
         return {};
     if (row == m_current && (m_state == State::Edit || m_state == State::Insert))
         return m_buffer[fieldIndex];
-    return m_rows.Value(row, fieldIndex);
+    return Cell(row, fieldIndex);
+}
+
+QVariant SqlDataSet::Cell(int row, int column) const
+{
+    return m_window ? m_window->Value(row, column) : m_rows.Value(row, column);
+}
+
+QList<QVariant> SqlDataSet::RowValues(int row) const
+{
+    return m_window ? m_window->Row(row) : m_rows.Row(row);
 }
 
 QList<QVariant> &SqlDataSet::Buffer()
@@ -321,7 +589,7 @@ QString SqlDataSet::TextAt(int row, int fieldIndex) const
     const QVariant value = ValueAt(row, fieldIndex);
     const DataField &field = m_fields[fieldIndex];
     if (field.OnGetText)
-        return field.OnGetText(*this, value);
+        return field.OnGetText(*this, row, value);
     return value.isNull() ? QString() : value.toString();
 }
 
@@ -339,7 +607,7 @@ void SqlDataSet::Edit()
         return;
     if (m_current < 0)
         throw host::Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    m_buffer = m_rows.Row(m_current);
+    m_buffer = RowValues(m_current);
     m_changed = QList<bool>(m_fields.size(), false);
     m_state = State::Edit;
 }
@@ -354,14 +622,20 @@ void SqlDataSet::Append()
     const int previousRow = m_current;
     m_buffer = QList<QVariant>(m_fields.size());
     m_changed = QList<bool>(m_fields.size(), false);
-    m_rows.Append(m_buffer);
+    if (m_window)
+        m_window->Append(m_buffer);
+    else
+        m_rows.Append(m_buffer);
     m_current = RecordCount() - 1;
     m_state = State::Insert;
     try {
         if (OnNewRecord)
             OnNewRecord(*this);
     } catch (...) {
-        m_rows.Remove(RecordCount() - 1);
+        if (m_window)
+            m_window->RemoveLast();
+        else
+            m_rows.Remove(RecordCount() - 1);
         m_current = previousRow;
         m_state = previous;
         throw;
@@ -373,7 +647,10 @@ void SqlDataSet::Cancel()
 {
     if (m_state == State::Insert) {
         const int removed = m_current;
-        m_rows.Remove(removed);
+        if (m_window)
+            m_window->RemoveLast();
+        else
+            m_rows.Remove(removed);
         m_current = std::min(removed, RecordCount() - 1);
         m_state = State::Browse;
         Q_EMIT RowRemoved(removed);
@@ -410,7 +687,10 @@ void SqlDataSet::Post()
         WriteInsert();
     else
         WriteUpdate();
-    m_rows.Replace(m_current, m_buffer);
+    if (m_window)
+        m_window->Replace(m_current, m_buffer);
+    else
+        m_rows.Replace(m_current, m_buffer);
     m_state = State::Browse;
     if (AfterPost)
         AfterPost(*this);
@@ -443,7 +723,7 @@ void SqlDataSet::WriteUpdate()
     const int key = FieldIndex(m_keyField);
     if (key < 0)
         throw host::Error(QStringLiteral("Key field '%1' not found").arg(m_keyField));
-    row.Update(m_connection, m_keyField, m_rows.Value(m_current, key));
+    row.Update(m_connection, m_keyField, Cell(m_current, key));
 }
 
 } // namespace seo

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "datafield.h"
+#include "keysetquery.h"
 #include "rowstore.h"
+#include "windowedrows.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace seo {
@@ -18,19 +22,31 @@ class RowWrite;
 // A live dataset on one SELECT statement: rows held after opening, a current row, browse, edit
 // and insert states; a post writes only the changed columns of one table, by key, with bound
 // values. Display and typing go through the fields' text handlers.
+//
+// With a keyset query instead of a statement, the dataset holds only its rows' keys and reads
+// the rows a window at a time, and the database sorts. Opening reads the first rows at once
+// and the keys of the others on a connection of their own in the background; until they
+// arrive the first rows are all rows (AllRowsKnown, RowsAppended).
 class SqlDataSet : public QObject {
     Q_OBJECT
 
 public:
     enum class State { Inactive, Browse, Edit, Insert };
     using Hook = std::function<void(SqlDataSet &)>;
+    // The rows read at once when a keyset dataset opens: more than a screen.
+    static constexpr int HeadRows = 100;
 
     explicit SqlDataSet(QObject *parent = nullptr);
+    ~SqlDataSet() override;
 
     void SetConnection(const QSqlDatabase &connection) { m_connection = connection; }
     QSqlDatabase Connection() const { return m_connection; }
     void SetSql(const QString &sql);
     const QString &Sql() const { return m_sql; }
+    // Reads the rows through a keyset query from the next opening on (nullptr: the statement
+    // of SetSql again).
+    void SetKeysetQuery(std::shared_ptr<const KeysetQuery> query);
+    const KeysetQuery *Keyset() const { return m_keyset.get(); }
     // The table posts write to and its key column; without one the dataset is read-only.
     void SetUpdateTable(const QString &table, const QString &keyField);
 
@@ -61,17 +77,23 @@ public:
     int FieldIndex(const QString &name) const;
     const DataField *FindField(const QString &name) const;
 
-    int RecordCount() const { return m_rows.RowCount(); }
-    bool IsEmpty() const { return m_rows.RowCount() == 0; }
+    // The rows known: with a keyset query, the first rows until the keys of all have come.
+    int RecordCount() const { return m_window ? m_window->RowCount() : m_rows.RowCount(); }
+    bool IsEmpty() const { return RecordCount() == 0; }
+    bool AllRowsKnown() const { return !m_keysPending; }
+    // Waits for the keys of every row; raises host::Error when they could not be read.
+    void WaitForRows();
     // The current row, -1 when there is none.
     int RecNo() const { return m_current; }
     void MoveTo(int row);
     void First() { MoveTo(0); }
+    void Last();
     void Next() { MoveTo(m_current + 1); }
     bool Bof() const { return m_current <= 0; }
     bool Eof() const { return m_current < 0 || m_current >= RecordCount() - 1; }
     // Moves to the first row whose field equals value (a null value matches null); false and
-    // no move when none does.
+    // no move when none does. Every row is looked at: with a keyset query, the key field is
+    // the one to search by.
     bool Locate(const QString &field, const QVariant &value);
 
     // The current row's value (the edit buffer while editing or inserting).
@@ -103,6 +125,10 @@ Q_SIGNALS:
     void RowChanged(int row);
     void RowInserted(int row);
     void RowRemoved(int row);
+    // The keys of more rows came after the first rows: rows first to last are new.
+    void RowsAppended(int first, int last);
+    // Rows could not be read from the database; the text says why.
+    void LoadFailed(const QString &text);
 
 private:
     DataField &FieldOrThrow(const QString &name);
@@ -120,6 +146,19 @@ private:
     static std::vector<SortKey> SortKeys(const QString &sortedFields,
                                          const QList<DataField> &fields);
     void SortRows(const std::vector<SortKey> &keys);
+    void OpenKeyset();
+    // Every row's key in the order of the sort, read on this dataset's connection.
+    std::vector<qint64> ReadKeys(const QString &sortedFields) const;
+    void StartReadingKeys(const QString &sql);
+    // Waits for a reading of keys and lets its result go.
+    void DropKeysReading();
+    void KeysRead();
+    // Puts the keys read into place; the error text when they could not be read.
+    QString TakeKeys();
+    std::vector<QList<QVariant>> FetchRows(const std::vector<qint64> &keys);
+    // The rows, all held or a window at a time.
+    QVariant Cell(int row, int column) const;
+    QList<QVariant> RowValues(int row) const;
 
     QSqlDatabase m_connection;
     QString m_sql;
@@ -128,6 +167,16 @@ private:
     QList<DataField> m_fields;
     QString m_sortedFields;
     RowStore m_rows;
+    std::shared_ptr<const KeysetQuery> m_keyset;
+    std::unique_ptr<WindowedRows> m_window;
+    struct KeysResult {
+        std::vector<qint64> Keys;
+        QString Error;
+    };
+    QFutureWatcher<KeysResult> m_keysWatcher;
+    bool m_keysPending = false;
+    // The keys statement of an opening whose reading has not begun yet.
+    QString m_keysSqlToRead;
     QList<QVariant> m_buffer;
     QList<bool> m_changed;
     int m_current = -1;

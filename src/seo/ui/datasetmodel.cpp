@@ -1,5 +1,7 @@
 #include "datasetmodel.h"
 
+#include "waitcursor.h"
+
 #include <seo/store/sqldataset.h>
 
 namespace seo {
@@ -20,6 +22,10 @@ DataSetModel::DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *
     connect(&dataSet, &SqlDataSet::Reordered, this, reset);
     connect(&dataSet, &SqlDataSet::RowInserted, this, reset);
     connect(&dataSet, &SqlDataSet::RowRemoved, this, reset);
+    connect(&dataSet, &SqlDataSet::RowsAppended, this, [this](int first, int last) {
+        beginInsertRows(QModelIndex(), first, last);
+        endInsertRows();
+    });
     connect(&dataSet, &SqlDataSet::RowChanged, this, [this](int row) {
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
@@ -52,6 +58,26 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     return field < 0 || !m_dataSet ? QVariant() : QVariant(m_dataSet->TextAt(index.row(), field));
 }
 
+namespace {
+
+// A long title on two lines, broken at the space nearest its middle, so that a narrow column
+// shows it whole.
+QString TwoLines(const QString &title)
+{
+    constexpr int LongTitle = 16;
+    if (title.size() <= LongTitle)
+        return title;
+    int best = -1;
+    for (int at = title.indexOf(QLatin1Char(' ')); at >= 0;
+         at = title.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || qAbs(at - title.size() / 2) < qAbs(best - title.size() / 2))
+            best = at;
+    }
+    return best < 0 ? title : title.left(best) + QLatin1Char('\n') + title.mid(best + 1);
+}
+
+} // namespace
+
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section >= m_columns.size())
@@ -59,12 +85,33 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     const Column &column = m_columns[section];
     if (role == Qt::ToolTipRole && !column.ToolTip.isEmpty())
         return column.ToolTip;
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    if (!column.Caption.isEmpty() || column.Field.isEmpty())
-        return column.Caption;
-    const DataField *field = m_dataSet ? m_dataSet->FindField(column.Field) : nullptr;
-    return field && !field->DisplayLabel.isEmpty() ? field->DisplayLabel : column.Field;
+    QString title = column.Caption;
+    if (title.isEmpty() && !column.Field.isEmpty()) {
+        const DataField *field = m_dataSet ? m_dataSet->FindField(column.Field) : nullptr;
+        title = field && !field->DisplayLabel.isEmpty() ? field->DisplayLabel : column.Field;
+    }
+    // The tool tip reads the title whole, on one line.
+    return role == Qt::DisplayRole ? TwoLines(title) : title;
+}
+
+void DataSetModel::sort(int column, Qt::SortOrder order)
+{
+    if (!m_dataSet)
+        return;
+    if (column < 0 || column >= m_columns.size()) {
+        m_dataSet->SetSortedFields(QString());
+        return;
+    }
+    const Column &sorted = m_columns[column];
+    const QString field = sorted.SortField.isEmpty() ? sorted.Field : sorted.SortField;
+    if (field.isEmpty())
+        return;
+    const WaitCursor hourglass;
+    m_dataSet->SetSortedFields(field
+                               + (order == Qt::DescendingOrder ? QStringLiteral(" DESC")
+                                                               : QStringLiteral(" ASC")));
 }
 
 } // namespace seo

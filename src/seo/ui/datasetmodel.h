@@ -9,7 +9,8 @@
 namespace seo {
 
 // Shows chosen fields of a dataset in a grid, through the fields' display texts; follows the
-// dataset as it opens, closes and posts.
+// dataset as it opens, closes, posts and learns of more rows. A sort by a column sorts the
+// dataset.
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
         QString Field;   // empty for a column the view draws itself
         QString Caption; // empty: the field's display label
         QString ToolTip; // the column title's tool tip
+        QString SortField; // what a sort by the column sorts by; empty: Field
     };
 
     DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *parent = nullptr);
@@ -30,6 +32,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Column -1: the dataset's own order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     void MapFields();

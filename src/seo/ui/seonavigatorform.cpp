@@ -7,11 +7,14 @@
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
 #include <seo/module/moduleobjects.h>
+#include <seo/store/displaytext.h>
 #include <seo/store/seodm.h>
 
+#include <host/error.h>
 #include <host/hostfunctions.h>
 #include <host/hosttexts.h>
 #include <host/iconsole.h>
+#include <host/iuserinteraction.h>
 #include <host/ipartnerservice.h>
 #include <host/valuelisteditor.h>
 
@@ -87,32 +90,61 @@ QHash<QString, QString> TSEONavigatorForm::SearchValues() const
     return values;
 }
 
-QString TSEONavigatorForm::ParseSQL() const
+QList<ListCondition> TSEONavigatorForm::ParseSQL() const
 {
-    const TSEODM &dm = *SEODM();
-    return SeoSearchSql(*dm.Connection().driver()).ParseSQL(SearchValues(), dm);
+    return SeoSearchSql(*SEODM()->Connection().driver()).Conditions(SearchValues());
+}
+
+void TSEONavigatorForm::ShowList(QList<ListCondition> conditions, const QString &text)
+{
+    const WaitCursor hourglass;
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    SEODM()->SetListFilter(std::move(conditions), text);
+    list.Close();
+    list.Open();
+    list.First();
 }
 
 void TSEONavigatorForm::FindButtonClick()
 {
     TCustomNavigatorForm::FindButtonClick();
-    const WaitCursor hourglass;
-    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
-    list.Close();
-    list.SetSql(ParseSQL());
-    // Newest first; set before opening, so that the rows are sorted once, as they arrive.
-    list.SetSortedFields(QStringLiteral("documentissuedate DESC, documentid DESC"));
-    list.Open();
-    list.First();
+    QList<ListCondition> conditions;
+    try {
+        conditions = ParseSQL();
+    } catch (const host::Error &error) {
+        UserInteraction().Message(host::IUserInteraction::Kind::Error, error.Text());
+        return;
+    }
+    ShowList(std::move(conditions), FilterText());
+}
+
+QString TSEONavigatorForm::FilterText() const
+{
+    QStringList parts;
+    const host::TValueListEditor &vle = *SearchVLE();
+    for (const QString &key : vle.Keys()) {
+        const QString value = vle.Value(key).trimmed();
+        if (!value.isEmpty())
+            parts << QStringLiteral("%1: %2").arg(vle.Caption(key), value);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void TSEONavigatorForm::ClearButtonClick()
+{
+    TCustomNavigatorForm::ClearButtonClick();
+    ShowList({}, {});
 }
 
 void TSEONavigatorForm::SearchVLEEditButtonClick(const QString &key)
 {
     host::TValueListEditor &vle = *SearchVLE();
     if (key == QLatin1String("datefrom") || key == QLatin1String("dateto")) {
-        QDateTime date = QDateTime::currentDateTime();
+        // The picker starts at the date typed, if one can be read, else today.
+        const QDate typed = ReadTypedDate(vle.Value(key));
+        QDateTime date = typed.isValid() ? typed.startOfDay() : QDateTime::currentDateTime();
         if (host::GetDate(UserInteraction(), date))
-            vle.SetValue(key, date.toString(QStringLiteral("yyyy-MM-dd")));
+            vle.SetValue(key, date.toString(QStringLiteral("dd.MM.yyyy")));
     } else if (key == QLatin1String("partner")) {
         const auto console = GlobalConsole();
         auto *partners = console ? console->Find<host::IPartnerService>() : nullptr;

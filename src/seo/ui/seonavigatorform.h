@@ -1,5 +1,7 @@
 #pragma once
 
+#include <seo/store/listcondition.h>
+
 #include <host/customnavigatorform.h>
 
 #include <QHash>
@@ -20,11 +22,15 @@ public:
 
     // Adds the keys with their captions, pick lists and edit styles.
     void SetSearchProps() override;
-    // Reopens the list under the condition of the values, newest documents first.
+    // Reopens the list under the conditions of the values, in the list's order; a value that
+    // cannot be read is named in a message and the list stays as it was.
     void FindButtonClick() override;
+    // Clears the values and shows the whole list again.
+    void ClearButtonClick() override;
 
-    // The list's statement for the current values.
-    QString ParseSQL() const;
+    // The list's conditions for the current values; raises host::Error for a date that
+    // cannot be read.
+    QList<ListCondition> ParseSQL() const;
     // The value of each key.
     QHash<QString, QString> SearchValues() const;
 
@@ -33,6 +39,11 @@ protected:
     void SearchVLEEditButtonClick(const QString &key) override;
 
 private:
+    // Reopens the list under conditions, keeping its order; the first row becomes current.
+    static void ShowList(QList<ListCondition> conditions, const QString &text);
+    // The keys with values as the user reads them, for the list's status bar.
+    QString FilterText() const;
+
     bool m_searchKeysBuilt = false;
 };
 

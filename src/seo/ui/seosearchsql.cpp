@@ -2,8 +2,10 @@
 
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/seovocabulary.h>
-#include <seo/store/seodm.h>
+#include <seo/domain/resourcestrings.h>
+#include <seo/store/displaytext.h>
 
+#include <host/error.h>
 #include <host/hostfunctions.h>
 
 #include <QSqlDriver>
@@ -42,54 +44,63 @@ QString SeoSearchSql::QuotedPrefix(const QString &text) const
     return Quoted(pattern + QLatin1Char('%'));
 }
 
-QString SeoSearchSql::KeyCondition(const QString &key, const QString &value) const
+ListCondition SeoSearchSql::IssueDate(const QString &key, const QString &value,
+                                     const char *op) const
 {
-    if (value.isEmpty())
+    const QDate date = ReadTypedDate(value);
+    if (!date.isValid()) {
+        const QString caption = key == QLatin1String("datefrom") ? res::SEO_DATE_FROM
+                                                                  : res::SEO_DATE_TO;
+        throw host::Error(QStringLiteral("„%1“ u polju „%2“ nije datum. Unesite datum kao "
+                                         "dd.mm.gggg, na primer 24.11.2026.")
+                              .arg(value, caption));
+    }
+    return {QStringLiteral("(d.documentissuedate %1 %2)")
+                .arg(QLatin1String(op), Quoted(date.toString(QStringLiteral("yyyy-MM-dd")))),
+            {QStringLiteral("d")}};
+}
+
+ListCondition SeoSearchSql::KeyCondition(const QString &key, const QString &value) const
+{
+    if (value.trimmed().isEmpty())
         return {};
     if (key == QLatin1String("seodirection"))
-        return DirectionCondition(DirectionFromText(value));
+        return {DirectionCondition(DirectionFromText(value)), {}};
     if (key == QLatin1String("documenttype"))
-        return QStringLiteral("sd.type = ") + Quoted(host::GetDocName(value));
+        return {QStringLiteral("sd.type = ") + Quoted(host::GetDocName(value)), {}};
     if (key == QLatin1String("number"))
-        return QStringLiteral("sd.number LIKE ") + QuotedPrefix(value);
+        return {QStringLiteral("sd.number LIKE ") + QuotedPrefix(value), {}};
     if (key == QLatin1String("status"))
-        return QStringLiteral("sd.status = ") + Quoted(SeoVocabulary::GetSeoName(value));
+        return {QStringLiteral("sd.status = ") + Quoted(SeoVocabulary::GetSeoName(value)), {}};
     if (key == QLatin1String("datefrom"))
-        return QStringLiteral("(d.documentissuedate >= %1)").arg(Quoted(value));
+        return IssueDate(key, value, ">=");
     if (key == QLatin1String("dateto"))
-        return QStringLiteral("(d.documentissuedate <= %1)").arg(Quoted(value));
+        return IssueDate(key, value, "<=");
     if (key == QLatin1String("despatchcode"))
-        return QStringLiteral("sd.despatchaddressobjectcode = ") + Quoted(value);
+        return {QStringLiteral("sd.despatchaddressobjectcode = ") + Quoted(value), {}};
     if (key == QLatin1String("partner")) {
         const QString prefix = QuotedPrefix(value);
-        return QStringLiteral("((p.name LIKE %1) OR ((p.name is null) AND sd.partnername LIKE "
-                              "%1))")
-            .arg(prefix);
+        return {QStringLiteral("((p.name LIKE %1) OR ((p.name is null) AND sd.partnername LIKE "
+                               "%1))")
+                    .arg(prefix),
+                {QStringLiteral("d"), QStringLiteral("p")}};
     }
     if (key == QLatin1String("deliverycode"))
-        return QStringLiteral("sd.deliveryaddressobjectcode = ") + Quoted(value);
+        return {QStringLiteral("sd.deliveryaddressobjectcode = ") + Quoted(value), {}};
     if (key == QLatin1String("transactioninvoiceid"))
-        return QStringLiteral("sd.seoid = ") + Quoted(value);
+        return {QStringLiteral("sd.seoid = ") + Quoted(value), {}};
     return {};
 }
 
-QString SeoSearchSql::Condition(const QHash<QString, QString> &values) const
+QList<ListCondition> SeoSearchSql::Conditions(const QHash<QString, QString> &values) const
 {
-    QStringList conditions;
+    QList<ListCondition> conditions;
     for (const QString &key : Keys()) {
-        const QString condition = KeyCondition(key, values.value(key));
-        if (!condition.isEmpty())
-            conditions << condition;
+        ListCondition condition = KeyCondition(key, values.value(key));
+        if (!condition.Sql.isEmpty())
+            conditions << std::move(condition);
     }
-    return conditions.join(QStringLiteral(" AND "));
-}
-
-QString SeoSearchSql::ParseSQL(const QHash<QString, QString> &values, const TSEODM &dm) const
-{
-    QString sql = dm.ActivityChangeSQLCondition(Condition(values));
-    if (!dm.CarrierStatus())
-        sql += QStringLiteral(" HAVING sd.seodirection<>0");
-    return sql;
+    return conditions;
 }
 
 } // namespace seo

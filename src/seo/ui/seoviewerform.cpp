@@ -18,17 +18,21 @@
 #include <edispatchnote/iedispatchnote.h>
 
 #include <host/hostfunctions.h>
+#include <host/iuserinteraction.h>
 
 #include <QAction>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -91,16 +95,16 @@ private:
 TSEOViewerForm::TSEOViewerForm(QWidget *parent)
     : TCustomViewerForm(parent)
     , m_model(new DataSetModel(*SEODM()->SeoDocumentZQ,
-                               {{{}, {}, res::SEO_DIRECTION},
-                                {{}, {}, res::SEO_TYPE},
-                                {QStringLiteral("number"), {}, {}},
-                                {QStringLiteral("despatchaddress"), {}, {}},
-                                {QStringLiteral("DocPartner"), {}, {}},
-                                {QStringLiteral("deliveryaddress"), {}, {}},
-                                {QStringLiteral("documentissuedate"), {}, {}},
-                                {QStringLiteral("estimateddespatchdatetime"), {}, {}},
-                                {QStringLiteral("actualdespatchdatetime"), {}, {}},
-                                {QStringLiteral("status"), {}, {}}},
+                               {{{}, {}, res::SEO_DIRECTION, QStringLiteral("seodirection")},
+                                {{}, {}, res::SEO_TYPE, QStringLiteral("type")},
+                                {QStringLiteral("number"), {}, {}, {}},
+                                {QStringLiteral("despatchaddress"), {}, {}, {}},
+                                {QStringLiteral("DocPartner"), {}, {}, {}},
+                                {QStringLiteral("deliveryaddress"), {}, {}, {}},
+                                {QStringLiteral("documentissuedate"), {}, {}, {}},
+                                {QStringLiteral("estimateddespatchdatetime"), {}, {}, {}},
+                                {QStringLiteral("actualdespatchdatetime"), {}, {}, {}},
+                                {QStringLiteral("status"), {}, {}, {}}},
                                this))
 {
     setObjectName(QStringLiteral("SEOViewerForm"));
@@ -113,7 +117,12 @@ TSEOViewerForm::TSEOViewerForm(QWidget *parent)
     DBG()->setItemDelegateForColumn(TypeColumn, icons);
     DBG()->installEventFilter(this);
     SetColumnWidths();
+    // The database sorts; the list opens in its own order, which no column shows.
+    DBG()->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+    DBG()->horizontalHeader()->setSortIndicatorShown(true);
+    DBG()->setSortingEnabled(true);
     ConnectCurrentRow();
+    ConnectStatusBar();
 
     CreateActions();
     SetButtonWidth(94);
@@ -158,6 +167,10 @@ void TSEOViewerForm::CreateActions()
                                      QKeySequence(QStringLiteral("Ctrl+M")), Index::Subscribe);
     SEOOptions = AddRuledAction(TActionId::SEOOptions, QStringLiteral("Opcije"),
                                 QKeySequence(QStringLiteral("Ctrl+O")), Index::Options);
+    RefreshAction = AddAction(QStringLiteral("RefreshAction"), QStringLiteral("Osveži"),
+                              QKeySequence(Qt::Key_F5), Index::Changes);
+    RefreshAction->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    connect(RefreshAction, &QAction::triggered, this, &TSEOViewerForm::Refresh);
 
     connect(CustomAdd, &QAction::triggered, this, &TSEOViewerForm::CustomAddExecute);
     connect(CustomEdit, &QAction::triggered, this, &TSEOViewerForm::CustomEditExecute);
@@ -216,6 +229,7 @@ void TSEOViewerForm::CreatePopupMenu()
     menu->addAction(CustomDelete);
     menu->addSeparator();
     menu->addAction(GetChangesAction);
+    menu->addAction(RefreshAction);
     menu->addAction(GetXMLsAction);
     menu->addAction(TaxExemptionsAction);
     menu->addAction(SubscribeAction);
@@ -228,22 +242,36 @@ void TSEOViewerForm::CreatePopupMenu()
 void TSEOViewerForm::SetColumnWidths()
 {
     QHeaderView *header = DBG()->horizontalHeader();
-    const int fixed[ColumnCount] = {30, 30, 120, 240, 120, 240, 0, 0, 0, 100};
-    // Columns without a width of their own fit their title and a value of their field's
-    // length: a date of 10 characters, a date and time of 19.
-    const int characters[ColumnCount] = {0, 0, 0, 0, 0, 0, 10, 19, 19, 0};
-    const int digit = DBG()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    // Every column fits a typical value and its title (a long one on two lines) whole, so
+    // that beside the search panel on a screen 1,600 pixels wide every column shows. The
+    // status takes what is left.
+    const char *const typical[ColumnCount] = {
+        nullptr,
+        nullptr,
+        "VFG-OT-2026-55123/26",
+        "Narodnog fronta 12, Novi Sad",
+        "Mlekara Šabac d.o.o.",
+        "Narodnog fronta 12, Novi Sad",
+        "24.11.2026",
+        "24.11.2026 09:30:00",
+        "24.11.2026 09:30:00",
+        "Fizički prijem",
+    };
+    const QFontMetrics values = DBG()->fontMetrics();
+    const QFontMetrics titles = header->fontMetrics();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < ColumnCount; ++column) {
-        int width = fixed[column];
-        if (width == 0) {
-            const QString title = m_model->headerData(column, Qt::Horizontal).toString();
-            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
-                                                            header);
-            width = qMax(header->fontMetrics().horizontalAdvance(title) + 2 * margin + 8,
-                         characters[column] * digit + 12);
+        if (!typical[column]) {
+            DBG()->setColumnWidth(column, 30);
+            continue;
         }
+        int width = values.horizontalAdvance(QString::fromUtf8(typical[column])) + 16;
+        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+        for (const QString &line : title.split(QLatin1Char('\n')))
+            width = qMax(width, titles.horizontalAdvance(line) + margin + 8);
         DBG()->setColumnWidth(column, width);
     }
+    header->setStretchLastSection(true);
 }
 
 void TSEOViewerForm::ConnectCurrentRow()
@@ -260,6 +288,41 @@ void TSEOViewerForm::ConnectCurrentRow()
     connect(list, &SqlDataSet::CurrentChanged, this, &TSEOViewerForm::UpdateActions);
     connect(list, &SqlDataSet::RowChanged, this, &TSEOViewerForm::UpdateActions);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::UpdateActions);
+}
+
+void TSEOViewerForm::ConnectStatusBar()
+{
+    m_rowCount = new QLabel(this);
+    m_rowCount->setObjectName(QStringLiteral("RowCountLabel"));
+    m_filter = new QLabel(this);
+    m_filter->setObjectName(QStringLiteral("FilterLabel"));
+    StatusBar()->addWidget(m_rowCount);
+    StatusBar()->addWidget(m_filter, 1);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::UpdateStatusBar);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TSEOViewerForm::UpdateStatusBar);
+    connect(SEODM()->SeoDocumentZQ, &SqlDataSet::LoadFailed, this, [](const QString &text) {
+        UserInteraction().Message(host::IUserInteraction::Kind::Error, text);
+    });
+    UpdateStatusBar();
+}
+
+void TSEOViewerForm::UpdateStatusBar()
+{
+    const SqlDataSet *list = m_model->DataSet();
+    if (!list || !list->IsOpen()) {
+        m_rowCount->clear();
+        m_filter->clear();
+        return;
+    }
+    const QString count = QLocale().toString(list->RecordCount());
+    m_rowCount->setText(list->AllRowsKnown()
+                            ? QStringLiteral("Dokumenata: %1").arg(count)
+                            : QStringLiteral("Dokumenata: %1+ (učitava se...)").arg(count));
+    const QString filter = SEODM()->ListFilterText();
+    QString text = filter.isEmpty() ? QStringLiteral("Filter: nema") : QStringLiteral("Filter: ") + filter;
+    if (!SEODM()->CarrierStatus())
+        text += QStringLiteral(" (bez dodeljenih dokumenata)");
+    m_filter->setText(text);
 }
 
 void TSEOViewerForm::UpdateActions()
@@ -341,22 +404,31 @@ void TSEOViewerForm::GetChangesActionExecute()
     const auto service = MakeService(SEODM()->ServiceSettings());
     TSEOGetChangesForm form(this, QDate::currentDate(), *service);
     form.exec();
-    // The fetched documents show at once; the row the user was on stays current.
-    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
-    if (!list.IsOpen())
-        return;
-    const QVariant current = list.Value(QStringLiteral("seodocumentid"));
-    const WaitCursor hourglass;
-    list.Close();
-    list.Open();
-    if (!current.isNull())
-        list.Locate(QStringLiteral("seodocumentid"), current);
+    // The fetched documents show at once.
+    Refresh();
 }
 
 void TSEOViewerForm::SEOOptionsExecute()
 {
     TSEOOptionsForm form(this);
-    form.exec();
+    // The carrier switch decides which documents are listed.
+    if (form.exec() == QDialog::Accepted)
+        Refresh();
+}
+
+void TSEOViewerForm::Refresh()
+{
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    if (!list.IsOpen())
+        return;
+    // The row the user was on stays current, wherever it is now.
+    const QVariant current = list.RecNo() < 0 ? QVariant()
+                                              : list.Value(QStringLiteral("seodocumentid"));
+    const WaitCursor hourglass;
+    list.Close();
+    list.Open();
+    if (!current.isNull())
+        list.Locate(QStringLiteral("seodocumentid"), current);
 }
 
 } // namespace seo

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+class QLabel;
 class QToolButton;
 
 namespace seo {
@@ -52,6 +53,8 @@ public:
     QAction *TaxExemptionsAction = nullptr;
     QAction *SubscribeAction = nullptr;
     QAction *SEOOptions = nullptr;
+    // F5: the list read again, the current row kept.
+    QAction *RefreshAction = nullptr;
     // The tax exemptions button of the tool bar, with its own short caption.
     QAction *TaxExemptionsTB = nullptr;
     QMenu *AddPopupMenu = nullptr;
@@ -77,12 +80,19 @@ private:
     // Shows and enables each action as ActionAvailability says for the current row.
     void UpdateActions();
 
+    void ConnectStatusBar();
+    // The number of rows listed and the search they are listed under.
+    void UpdateStatusBar();
+    void Refresh();
+
     void CustomAddExecute();
     void CustomEditExecute();
     void GetChangesActionExecute();
     void SEOOptionsExecute();
 
     DataSetModel *m_model;
+    QLabel *m_rowCount = nullptr;
+    QLabel *m_filter = nullptr;
     QList<std::pair<QAction *, TActionId>> m_ruledActions;
     bool m_followingDataSet = false;
 };

@@ -126,10 +126,10 @@ TEST_F(SeoDmTest, ListShowsOwnNumberAndObjectCodesUnlessLinked)
         EXPECT_EQ(List().Text(QStringLiteral("UserName")), QStringLiteral("Ana Jovanović"));
     }
     ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 3));
-    EXPECT_EQ(List().Text(QStringLiteral("documentissuedate")), QStringLiteral("2026-11-20"));
+    EXPECT_EQ(List().Text(QStringLiteral("documentissuedate")), QStringLiteral("20.11.2026"));
     EXPECT_EQ(List().Text(QStringLiteral("customerCode")), QStringLiteral("107"));
     EXPECT_EQ(List().Text(QStringLiteral("estimateddespatchdatetime")),
-              QStringLiteral("2026-11-21 08:00:00"));
+              QStringLiteral("21.11.2026 08:00:00"));
 }
 
 TEST_F(SeoDmTest, LinkedAddressLeavesOutPartsAfterABlankStreet)

@@ -24,6 +24,8 @@ TEST_F(CurrentRowSnapshotTest, ReadsTheCurrentRowWithItsNullsAndPendingEdits)
         "UPDATE seodocument SET seoid = NULL, transportationstartdate = '2026-12-01 10:00:00' "
         "WHERE seodocumentid = 2")))
         << query.lastError().text().toStdString();
+    // A row without direction is listed only with the carrier switch on.
+    SEODM()->SetCarrierStatus(true);
     seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
     EXPECT_EQ(seo::CurrentRowSnapshot(list), TRowSnapshot{}) << "closed";
     list.Open();
@@ -33,9 +35,9 @@ TEST_F(CurrentRowSnapshotTest, ReadsTheCurrentRowWithItsNullsAndPendingEdits)
     const TRowSnapshot linked{.Type = QStringLiteral("W"), .Direction = std::nullopt,
                               .Status = QStringLiteral("Sent"), .DocumentId = 7,
                               .HasTransportationStart = true};
-    list.MoveTo(0);
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
     EXPECT_EQ(seo::CurrentRowSnapshot(list), receipt);
-    list.MoveTo(1);
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 2));
     EXPECT_EQ(seo::CurrentRowSnapshot(list), linked);
 
     list.Edit();

@@ -64,6 +64,8 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
     for (const auto &[source, folder] : folders)
         SEODM()->SetFilesDir(source, home + QLatin1String(folder));
     QSettings().remove(QStringLiteral("MainWindow"));
+    // The documents assigned to the company as a carrier are listed too.
+    SEODM()->SetCarrierStatus(true);
 
     const auto snapin = seo::SnapinFactory()->CreateSnapin(m_console);
     {
@@ -82,10 +84,10 @@ TEST_F(ScreenshotsTest, MainWindowNavigatorOptionsAndFilePicker)
         ASSERT_NE(navigator, nullptr);
         host::TValueListEditor &keys = *navigator->SearchVLE();
         keys.SetValue(QStringLiteral("seodirection"), QStringLiteral("Izlazni"));
-        keys.SetValue(QStringLiteral("datefrom"), QStringLiteral("2026-11-01"));
+        keys.SetValue(QStringLiteral("datefrom"), QStringLiteral("01.11.2026"));
         keys.SetCurrentKey(QStringLiteral("datefrom"));
         navigator->FindButtonClick();
-        // Outbound documents linked to a host document, newest first.
+        // Outbound documents linked to a host document, as they came, newest first.
         EXPECT_EQ(ListIds(), (QList<int>{13, 10, 2, 1}));
         SaveScreenshot(window, QStringLiteral("navigator-search.png"));
         EXPECT_EQ(RowsWithText(*grid), 4);

@@ -2,8 +2,10 @@
 
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
-#include <seo/store/seosql.h>
+#include <seo/store/documentlistquery.h>
 #include <seo/ui/seosearchsql.h>
+
+#include <host/error.h>
 
 #include <QSet>
 #include <QSqlDriver>
@@ -45,9 +47,9 @@ TEST_F(SeoSearchSqlTest, EachKeyMakesItsConditionWithValuesQuotedByTheDriver)
         {"number", R"(OT\1)", R"(sd.number LIKE 'OT\\\\1%')"},
         {"status", "Primljeno", "sd.status = 'Received'"},
         {"status", "Fizički prijem", "sd.status = 'Delivery confirmed'"},
-        {"datefrom", "2024-03-05", "(d.documentissuedate >= '2024-03-05')"},
+        {"datefrom", "25.11.2026", "(d.documentissuedate >= '2026-11-25')"},
+        {"datefrom", " 5.3.2024. ", "(d.documentissuedate >= '2024-03-05')"},
         {"dateto", "2024-03-31", "(d.documentissuedate <= '2024-03-31')"},
-        {"dateto", "2024' OR '1'='1", "(d.documentissuedate <= '2024'' OR ''1''=''1')"},
         {"despatchcode", "CM'01", "sd.despatchaddressobjectcode = 'CM''01'"},
         {"partner", R"(O'Brien \' OR 1=1 -- )",
          R"(((p.name LIKE 'O''Brien \\\\'' OR 1=1 -- %') OR ((p.name is null) AND )"
@@ -63,13 +65,39 @@ TEST_F(SeoSearchSqlTest, EachKeyMakesItsConditionWithValuesQuotedByTheDriver)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
-        const QString condition =
+        const seo::ListCondition condition =
             Search().KeyCondition(QLatin1String(c.key), QString::fromUtf8(c.value));
-        EXPECT_EQ(condition, QString::fromUtf8(c.condition));
-        // The statement with the condition is accepted by the server.
+        EXPECT_EQ(condition.Sql, QString::fromUtf8(c.condition));
+        // The list's statement with the condition is accepted by the server.
         QSqlQuery query(SEODM()->Connection());
-        EXPECT_TRUE(query.exec(SEODM()->ActivityChangeSQLCondition(condition)))
+        EXPECT_TRUE(query.exec(seo::DocumentListQuery({condition}, true).Sql()))
             << query.lastError().text().toStdString();
+    }
+}
+
+TEST_F(SeoSearchSqlTest, ADateThatCannotBeReadIsRefusedWithItsFieldNamed)
+{
+    struct Case {
+        const char *key;
+        const char *value;
+        const char *field;
+    };
+    const Case cases[] = {
+        {"datefrom", R"(abc'\%)", "Od datuma"},
+        {"datefrom", "31.02.2026", "Od datuma"},
+        {"dateto", "2024' OR '1'='1", "Do datuma"},
+        {"dateto", "24.11.26", "Do datuma"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        try {
+            Search().KeyCondition(QLatin1String(c.key), QString::fromUtf8(c.value));
+            ADD_FAILURE() << "accepted";
+        } catch (const host::Error &error) {
+            EXPECT_TRUE(error.Text().contains(QString::fromUtf8(c.value)));
+            EXPECT_TRUE(error.Text().contains(QString::fromUtf8(c.field)));
+            EXPECT_TRUE(error.Text().contains(QStringLiteral("dd.mm.gggg")));
+        }
     }
 }
 
@@ -90,7 +118,8 @@ TEST_F(SeoSearchSqlTest, DirectionSearchFindsTheRowsTheListNamesSo)
             ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
         }
     }
-    // What the list shows in its direction column.
+    // What the list shows in its direction column, assigned documents too.
+    SEODM()->SetCarrierStatus(true);
     seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
     list.Open();
     ASSERT_EQ(list.RecordCount(), id);
@@ -102,10 +131,10 @@ TEST_F(SeoSearchSqlTest, DirectionSearchFindsTheRowsTheListNamesSo)
     }
     for (const char *caption : {"Izlazni", "Ulazni", "Dodeljeni"}) {
         SCOPED_TRACE(caption);
-        const QString condition =
+        const seo::ListCondition condition =
             Search().KeyCondition(QStringLiteral("seodirection"), QString::fromUtf8(caption));
         QSqlQuery query(SEODM()->Connection());
-        ASSERT_TRUE(query.exec(SEODM()->ActivityChangeSQLCondition(condition)))
+        ASSERT_TRUE(query.exec(seo::DocumentListQuery({condition}, true).Sql()))
             << query.lastError().text().toStdString();
         QSet<int> found;
         while (query.next())
@@ -114,43 +143,25 @@ TEST_F(SeoSearchSqlTest, DirectionSearchFindsTheRowsTheListNamesSo)
     }
 }
 
-TEST_F(SeoSearchSqlTest, ConditionsFollowTheKeyOrderJoinedWithAnd)
+TEST_F(SeoSearchSqlTest, ConditionsFollowTheKeyOrderWithTheTablesTheyRead)
 {
     const QHash<QString, QString> values{
+        {QStringLiteral("partner"), QStringLiteral("Mle")},
         {QStringLiteral("status"), QStringLiteral("Poslato")},
-        {QStringLiteral("number"), QStringLiteral("OT")},
+        {QStringLiteral("datefrom"), QStringLiteral("01.11.2026")},
         {QStringLiteral("seodirection"), QStringLiteral("Dodeljeni")},
-        {QStringLiteral("partner"), QString()},
+        {QStringLiteral("number"), QString()},
     };
-    EXPECT_EQ(Search().Condition(values),
-              QStringLiteral("sd.seodirection = 0 AND sd.number LIKE 'OT%' AND "
-                             "sd.status = 'Sent'"));
-    EXPECT_EQ(Search().Condition({}), QString());
-}
-
-TEST_F(SeoSearchSqlTest, CarrierStatusOffLeavesAssignedDocumentsOut)
-{
-    struct Case {
-        const char *name;
-        bool carrierStatus;
-        QHash<QString, QString> values;
-        QString sql;
+    const QList<seo::ListCondition> expected{
+        {QStringLiteral("sd.seodirection = 0"), {}},
+        {QStringLiteral("sd.status = 'Sent'"), {}},
+        {QStringLiteral("(d.documentissuedate >= '2026-11-01')"), {QStringLiteral("d")}},
+        {QStringLiteral("((p.name LIKE 'Mle%') OR ((p.name is null) AND sd.partnername LIKE "
+                        "'Mle%'))"),
+         {QStringLiteral("d"), QStringLiteral("p")}},
     };
-    const QString query = seo::sql::SEO_DOCUMENT_CONDITION;
-    const QString having = QStringLiteral(" HAVING sd.seodirection<>0");
-    const QHash<QString, QString> number{{QStringLiteral("number"), QStringLiteral("12")}};
-    const QString where = QStringLiteral("WHERE sd.number LIKE '12%'");
-    const Case cases[] = {
-        {"no values, switch off", false, {}, query + having},
-        {"no values, switch on", true, {}, query},
-        {"a number, switch off", false, number, query + where + having},
-        {"a number, switch on", true, number, query + where},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        SEODM()->SetCarrierStatus(c.carrierStatus);
-        EXPECT_EQ(Search().ParseSQL(c.values, *SEODM()), c.sql);
-    }
+    EXPECT_EQ(Search().Conditions(values), expected);
+    EXPECT_TRUE(Search().Conditions({}).isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
@@ -74,37 +75,140 @@ TEST_F(SeoViewerFormTest, GridShowsTheTenColumnsWithTheirTitlesAndWidths)
 {
     struct Case {
         const char *title;
-        int width; // 0: fits its title
+        const char *fits; // a typical value the column shows whole
     };
     const Case cases[] = {
-        {"", 30},
-        {"", 30},
-        {"Broj", 120},
-        {"Adresa otpreme", 240},
-        {"Primalac robe", 120},
-        {"Adresa odredišta", 240},
-        {"Datum izdavanja dokumenta", 0},
-        {"Planirani datum poč. otpreme", 0},
-        {"Stvarni datum poč. otpreme", 0},
-        {"Status", 100},
+        {"", ""},
+        {"", ""},
+        {"Broj", "VFG-OT-2026-55123/26"},
+        {"Adresa otpreme", "Narodnog fronta 12, Novi Sad"},
+        {"Primalac robe", "Mlekara Šabac d.o.o."},
+        {"Adresa odredišta", "Batajnički drum 5, Beograd"},
+        {"Datum izdavanja dokumenta", "24.11.2026"},
+        {"Planirani datum poč. otpreme", "24.11.2026 09:30:00"},
+        {"Stvarni datum poč. otpreme", "24.11.2026 09:30:00"},
+        {"Status", "Fizički prijem"},
     };
     const QAbstractItemModel &model = *m_form->DBG()->model();
+    const QFontMetrics metrics = m_form->DBG()->fontMetrics();
     ASSERT_EQ(model.columnCount(), int(std::size(cases)));
+    int total = 0;
     for (int column = 0; column < model.columnCount(); ++column) {
         const Case &c = cases[column];
         SCOPED_TRACE(c.title);
-        const QString title = QString::fromUtf8(c.title);
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), title);
+        const QString title = model.headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(title.simplified(), QString::fromUtf8(c.title));
         const int width = m_form->DBG()->columnWidth(column);
-        if (c.width > 0)
-            EXPECT_EQ(width, c.width);
-        else
-            EXPECT_GT(width, m_form->DBG()->fontMetrics().horizontalAdvance(title));
+        EXPECT_GT(width, metrics.horizontalAdvance(QString::fromUtf8(c.fits)));
+        for (const QString &line : title.split(QLatin1Char('\n')))
+            EXPECT_GT(width, metrics.horizontalAdvance(line)) << "the title shows whole";
+        total += width;
     }
+    // Every column shows beside the search panel on a screen 1,600 pixels wide.
+    EXPECT_LT(total, 1600 - 350);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Smer"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Tip"));
+    EXPECT_EQ(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Planirani datum poč. otpreme"))
+        << "a title on two lines reads on one in its tool tip";
+}
+
+TEST_F(SeoViewerFormTest, ColumnChooserNamesEveryColumn)
+{
+    m_form->ShowColumnsMenu(QPoint());
+    auto *menu = m_form->findChild<QMenu *>(QStringLiteral("ColumnsMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (const QAction *action : menu->actions())
+        titles << action->text();
+    menu->hide();
+    EXPECT_EQ(titles.mid(0, 3), (QStringList{"Smer", "Tip", "Broj"}));
+}
+
+TEST_F(SeoViewerFormTest, HeaderClickSortsInTheDatabaseAndKeepsTheCurrentDocument)
+{
+    AddHostDocument(7, QStringLiteral("OT-7"), QStringLiteral("Beta d.o.o."),
+                    QStringLiteral("2026-11-20"));
+    AddHostDocument(8, QStringLiteral("OT-8"), QStringLiteral("Alfa d.o.o."),
+                    QStringLiteral("2026-11-24"));
+    AddSeoRow({.Id = 1, .Number = QStringLiteral("B-2"), .DocumentId = 7,
+               .Status = QStringLiteral("Sent")});
+    AddSeoRow({.Id = 2, .Number = QStringLiteral("A-9"), .DocumentId = 8,
+               .Status = QStringLiteral("Delivered")});
+    AddSeoRow({.Id = 3, .Number = QStringLiteral("C-1"), .Status = QStringLiteral("Accepted")});
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Open();
+    m_form->resize(1200, 400);
+    m_form->show();
+    EXPECT_EQ(ListIds(), (QList<int>{3, 2, 1})) << "newest first";
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {TSEOViewerForm::NumberColumn, Qt::AscendingOrder, {2, 1, 3}},
+        {TSEOViewerForm::NumberColumn, Qt::DescendingOrder, {3, 1, 2}},
+        {TSEOViewerForm::PartnerColumn, Qt::AscendingOrder, {3, 2, 1}},
+        {TSEOViewerForm::IssueDateColumn, Qt::DescendingOrder, {2, 1, 3}},
+        // By the caption shown: "Isporučeno", "Poslato", "Prihvaćeno".
+        {TSEOViewerForm::StatusColumn, Qt::AscendingOrder, {2, 1, 3}},
+    };
+    QHeaderView &header = *m_form->DBG()->horizontalHeader();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        header.setSortIndicator(c.column, c.order);
+        EXPECT_EQ(ListIds(), c.ids);
+        EXPECT_EQ(list.Value(QStringLiteral("seodocumentid")).toInt(), 1);
+        EXPECT_EQ(m_form->DBG()->currentIndex().row(), list.RecNo());
+    }
+}
+
+TEST_F(SeoViewerFormTest, StatusBarCountsTheRowsAndNamesTheFilter)
+{
+    OpenListWithRows();
+    const auto label = [this](const char *name) {
+        return m_form->findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    EXPECT_EQ(label("RowCountLabel"), QStringLiteral("Dokumenata: 2"));
+    EXPECT_EQ(label("FilterLabel"), QStringLiteral("Filter: nema (bez dodeljenih dokumenata)"));
+    SEODM()->SetCarrierStatus(true);
+    SEODM()->SetListFilter({{QStringLiteral("sd.seodirection = 1"), {}}},
+                           QStringLiteral("Smer: Ulazni"));
+    SEODM()->SeoDocumentZQ->Close();
+    SEODM()->SeoDocumentZQ->Open();
+    EXPECT_EQ(label("RowCountLabel"), QStringLiteral("Dokumenata: 1"));
+    EXPECT_EQ(label("FilterLabel"), QStringLiteral("Filter: Smer: Ulazni"));
+}
+
+TEST_F(SeoViewerFormTest, F5ReadsTheListAgainAndKeepsTheCurrentDocument)
+{
+    OpenListWithRows();
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+    AddSeoRow({.Id = 3, .Direction = -1});
+    EXPECT_EQ(m_form->RefreshAction->shortcut(), QKeySequence(Qt::Key_F5));
+    m_form->RefreshAction->trigger();
+    EXPECT_EQ(ListIds(), (QList<int>{3, 2, 1}));
+    EXPECT_EQ(list.Value(QStringLiteral("seodocumentid")).toInt(), 1);
+}
+
+TEST_F(SeoViewerFormTest, ContextMenuOpensOnRowsOnly)
+{
+    OpenListWithRows();
+    QTableView &grid = *m_form->DBG();
+    const QPoint onRow = CellCentre(0, TSEOViewerForm::NumberColumn);
+    const QPoint below(onRow.x(), grid.viewport()->height() - 5);
+    ASSERT_FALSE(grid.indexAt(below).isValid());
+    Q_EMIT grid.customContextMenuRequested(below);
+    EXPECT_FALSE(m_form->PopupMenu()->isVisible());
+    Q_EMIT grid.customContextMenuRequested(onRow);
+    EXPECT_TRUE(m_form->PopupMenu()->isVisible());
+    m_form->PopupMenu()->hide();
 }
 
 TEST_F(SeoViewerFormTest, RowsShowTheirTextsAndStatusCaption)
@@ -120,7 +224,7 @@ TEST_F(SeoViewerFormTest, RowsShowTheirTextsAndStatusCaption)
     EXPECT_EQ(text(TSEOViewerForm::DirectionColumn), QString());
     EXPECT_EQ(text(TSEOViewerForm::NumberColumn), QStringLiteral("SEO-OT-7"));
     EXPECT_EQ(text(TSEOViewerForm::PartnerColumn), QStringLiteral("Mlekara Šabac d.o.o."));
-    EXPECT_EQ(text(TSEOViewerForm::IssueDateColumn), QStringLiteral("2026-11-20"));
+    EXPECT_EQ(text(TSEOViewerForm::IssueDateColumn), QStringLiteral("20.11.2026"));
     EXPECT_EQ(text(TSEOViewerForm::StatusColumn), QStringLiteral("Fizički prijem"));
 }
 
@@ -173,7 +277,8 @@ TEST_F(SeoViewerFormTest, ToolBarAndContextMenuHoldTheActionsInOrder)
     EXPECT_EQ(m_form->AddTB, m_form->ActionTB()->widgetForAction(m_form->CustomAdd));
     EXPECT_EQ(EntryNames(m_form->PopupMenu()->actions()),
               (QStringList{"Dodaj", "CustomEdit", "CustomDelete", "-", "GetChangesAction",
-                           "GetXMLsAction", "TaxExemptionsAction", "SubscribeAction", "-",
+                           "RefreshAction", "GetXMLsAction", "TaxExemptionsAction",
+                           "SubscribeAction", "-",
                            "SEOOptions", "-", "ColumnsVisibility"}));
     const QAction *add = m_form->PopupMenu()->actions().first();
     EXPECT_EQ(EntryNames(add->menu()->actions()), (QStringList{"OutboundAdd", "InboundAdd"}));
@@ -207,6 +312,8 @@ TEST_F(SeoViewerFormTest, DirectionAndTypeIconsFollowTheRow)
         AddSeoRow({.Id = i + 1, .Type = QLatin1String(cases[i].type),
                    .Direction = cases[i].direction});
     }
+    SEODM()->SetCarrierStatus(true);
+    SEODM()->SeoDocumentZQ->SetSortedFields(QStringLiteral("seodocumentid"));
     SEODM()->SeoDocumentZQ->Open();
     m_form->resize(1200, 600);
     m_form->show();
@@ -296,7 +403,7 @@ TEST_F(SeoViewerFormTest, GridAndDataSetShareTheCurrentRow)
     EXPECT_EQ(list.RecNo(), 1);
     list.First();
     EXPECT_EQ(m_form->DBG()->currentIndex().row(), 0);
-    list.SetSortedFields(QStringLiteral("seodocumentid DESC"));
+    list.SetSortedFields(QStringLiteral("seodocumentid ASC"));
     EXPECT_EQ(list.RecNo(), 1) << "sorting keeps the current document current";
     EXPECT_EQ(m_form->DBG()->currentIndex().row(), 1);
 }
