@@ -227,7 +227,7 @@ void Measure(const BenchDatabase &db, seo::TSEODM &dm, seo::TSEOViewerForm &view
         const double sorted = Elapsed(timer);
         const QString order = list.SortedFields();
         const double clientSorted = TimeClient(db, query->HeadSql(order, screen));
-        QString title = model.headerData(column, Qt::Horizontal).toString();
+        QString title = model.headerData(column, Qt::Horizontal).toString().simplified();
         if (title.isEmpty())
             title = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
         std::printf("    %-32s %8.0f ms   client %8.0f ms\n", title.toUtf8().constData(), sorted,
@@ -242,6 +242,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // Each figure shows as it is measured, into a file too.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     std::vector<int> sizes;
     for (const QString &argument : app.arguments().mid(1))

@@ -48,7 +48,11 @@ CREATE TABLE IF NOT EXISTS seodocument (
     -- one row per document and side, whoever merges; rows without a service id are free
     UNIQUE KEY uq_seodocument_seoid (seoid, seodirection),
     CONSTRAINT chk_seodocument_seoid CHECK (seoid <> ''),
-    KEY idx_seodocument_documentid (documentid)
+    KEY idx_seodocument_documentid (documentid),
+    -- the list sorts by these in the database
+    KEY idx_seodocument_number (number),
+    KEY idx_seodocument_seodirection (seodirection),
+    KEY idx_seodocument_type (type)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE IF NOT EXISTS seoevent (
@@ -155,3 +159,8 @@ SET @seo_sql = IF(@seo_upgrade,
         MODIFY details TEXT NULL, MODIFY path TEXT NULL',
     'DO 0');
 PREPARE seo_step FROM @seo_sql; EXECUTE seo_step; DEALLOCATE PREPARE seo_step;
+
+-- The keys the list sorts by, for a database made before the list sorted in the database.
+CREATE INDEX IF NOT EXISTS idx_seodocument_number ON seodocument (number);
+CREATE INDEX IF NOT EXISTS idx_seodocument_seodirection ON seodocument (seodirection);
+CREATE INDEX IF NOT EXISTS idx_seodocument_type ON seodocument (type);

@@ -5,6 +5,9 @@
 
 #include <host/error.h>
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 
@@ -65,16 +68,20 @@ QString TravelAddress(const char *objectCode, const char *inboundAlias, const ch
              Address(inboundAlias), Address(otherAlias));
 }
 
-// A status sorts by the caption the list shows, not by its code.
+// A status sorts by the caption the list shows, not by its code: its place among the
+// codes ordered by caption, a number the server sorts quickly. An unknown code comes first.
 QString StatusCaption()
 {
-    QString sql = QStringLiteral("CASE sd.status");
-    for (const TMapDesc &entry : SeoVocabulary::CSeoMap()) {
-        QString caption = entry.Description;
-        caption.replace(QLatin1Char('\''), QLatin1String("''"));
-        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(entry.Name, caption);
-    }
-    return sql + QStringLiteral(" ELSE sd.status END");
+    std::vector<TMapDesc> entries(SeoVocabulary::CSeoMap().begin(),
+                                  SeoVocabulary::CSeoMap().end());
+    QCollator collator(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    std::sort(entries.begin(), entries.end(), [&collator](const TMapDesc &a, const TMapDesc &b) {
+        return collator.compare(a.Description, b.Description) < 0;
+    });
+    QStringList codes;
+    for (const TMapDesc &entry : entries)
+        codes << QLatin1Char('\'') + entry.Name + QLatin1Char('\'');
+    return QStringLiteral("FIELD(sd.status, %1)").arg(codes.join(QStringLiteral(", ")));
 }
 
 struct Computed {
@@ -167,6 +174,7 @@ DocumentListQuery::Order DocumentListQuery::OrderBy(const QString &sortedFields)
     Order order;
     QStringList keys;
     bool byKey = false;
+    bool lastDescending = true;
     for (const QString &part : sorted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList words = part.simplified().split(QLatin1Char(' '));
         const QString &field = words.value(0);
@@ -174,7 +182,8 @@ DocumentListQuery::Order DocumentListQuery::OrderBy(const QString &sortedFields)
         if (words.size() > 2 || !CanSortBy(field)
             || (!direction.isEmpty() && direction != u"ASC" && direction != u"DESC"))
             throw host::Error(QStringLiteral("Field '%1' not found").arg(part.simplified()));
-        const QString suffix = direction == u"DESC" ? QStringLiteral(" DESC") : QString();
+        lastDescending = direction == u"DESC";
+        const QString suffix = lastDescending ? QStringLiteral(" DESC") : QString();
         if (field.compare(u"status", Qt::CaseInsensitive) == 0) {
             keys << StatusCaption() + suffix << QStringLiteral("sd.status") + suffix;
         } else if (const Computed *column = FindComputed(field)) {
@@ -185,9 +194,11 @@ DocumentListQuery::Order DocumentListQuery::OrderBy(const QString &sortedFields)
             byKey = byKey || field.compare(u"seodocumentid", Qt::CaseInsensitive) == 0;
         }
     }
-    // The key decides between equal rows, so that every statement lists them alike.
+    // The key decides between equal rows, so that every statement lists them alike. It goes
+    // the way of the last field, so that an index on that field gives the order by itself.
     if (!byKey)
-        keys << QStringLiteral("sd.seodocumentid DESC");
+        keys << (lastDescending ? QStringLiteral("sd.seodocumentid DESC")
+                                : QStringLiteral("sd.seodocumentid"));
     order.Sql = keys.join(QStringLiteral(", "));
     return order;
 }
