@@ -217,12 +217,15 @@ void Measure(const BenchDatabase &db, seo::TSEODM &dm, seo::TSEOViewerForm &view
     std::printf("  ratio first screen / client:      %8.2f (target <= 3)\n", open / client);
     std::printf("  every row known (keys read):      %8.0f ms (last round)\n", allRows);
     std::printf("  jump to the last row, drawn:      %8.0f ms (median of 3)\n", end);
-    std::printf("  sort by a column, drawn (once each, ascending; client: one screen so sorted):\n");
+    std::printf("  sort by a column, ascending, once each: until the grid takes input again,\n"
+                "  until the new order is drawn; the client reading one screen so sorted:\n");
     const QAbstractItemModel &model = *grid.model();
     for (int column = 0; column < model.columnCount(); ++column) {
         QElapsedTimer timer;
         timer.start();
         grid.sortByColumn(column, Qt::AscendingOrder);
+        const double free = Elapsed(timer);
+        list.WaitForRows();
         viewer.repaint();
         const double sorted = Elapsed(timer);
         const QString order = list.SortedFields();
@@ -230,8 +233,8 @@ void Measure(const BenchDatabase &db, seo::TSEODM &dm, seo::TSEOViewerForm &view
         QString title = model.headerData(column, Qt::Horizontal).toString().simplified();
         if (title.isEmpty())
             title = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
-        std::printf("    %-32s %8.0f ms   client %8.0f ms\n", title.toUtf8().constData(), sorted,
-                    clientSorted);
+        std::printf("    %-30s %6.0f ms %8.0f ms   client %8.0f ms\n",
+                    title.toUtf8().constData(), free, sorted, clientSorted);
     }
     grid.sortByColumn(-1, Qt::DescendingOrder);
 }

@@ -27,8 +27,10 @@ SqlDataSet::SqlDataSet(QObject *parent)
 
 SqlDataSet::~SqlDataSet()
 {
-    // The keys being read are for nobody now, but their connection must close first.
+    // The keys being read are for nobody now, but their connections must close first.
     DropKeysReading();
+    for (QFuture<KeysResult> &future : m_abandoned)
+        future.waitForFinished();
 }
 
 void SqlDataSet::SetKeysetQuery(std::shared_ptr<const KeysetQuery> query)
@@ -241,12 +243,19 @@ void SqlDataSet::OpenKeyset()
 void SqlDataSet::DropKeysReading()
 {
     m_keysSqlToRead.clear();
+    m_reordering = false;
     if (!m_keysPending)
         return;
-    m_keysWatcher.waitForFinished();
-    // An empty future drops the finished reading's notice, which is still to come.
-    m_keysWatcher.setFuture(QFuture<KeysResult>());
     m_keysPending = false;
+    // A reading still under way is let finish on its own; the dataset waits for it only
+    // when it goes, for the reading runs code of this library.
+    std::erase_if(m_abandoned, [](const QFuture<KeysResult> &future) {
+        return future.isFinished();
+    });
+    if (!m_keysWatcher.isFinished())
+        m_abandoned.push_back(m_keysWatcher.future());
+    // An empty future drops the reading's notice, which may still be to come.
+    m_keysWatcher.setFuture(QFuture<KeysResult>());
 }
 
 void SqlDataSet::StartReadingKeys(const QString &sql)
@@ -291,18 +300,33 @@ QString SqlDataSet::TakeKeys()
     m_keysPending = false;
     KeysResult result = m_keysWatcher.future().takeResult();
     // A dataset closed since the reading began has no use for it.
-    if (!m_window || !result.Error.isEmpty())
+    if (!m_window || !result.Error.isEmpty()) {
+        m_reordering = false;
         return result.Error;
+    }
+    PutKeys(std::move(result.Keys));
+    return {};
+}
+
+void SqlDataSet::PutKeys(std::vector<qint64> keys)
+{
+    if (m_reordering) {
+        m_reordering = false;
+        const qint64 current = m_current >= 0 ? m_window->Key(m_current) : 0;
+        m_window->SetKeys({});
+        m_window->SetKeys(std::move(keys));
+        m_current = IsEmpty() ? -1 : std::max(0, m_window->RowOfKey(current));
+        Q_EMIT Reordered();
+        return;
+    }
     const int known = RecordCount();
-    // Rows added meanwhile by this program (not written yet) stay after the others.
-    if (m_window->SetKeys(std::move(result.Keys))) {
+    if (m_window->SetKeys(std::move(keys))) {
         if (RecordCount() > known)
             Q_EMIT RowsAppended(known, RecordCount() - 1);
     } else {
         m_current = std::min(m_current, RecordCount() - 1);
         Q_EMIT Reordered();
     }
-    return {};
 }
 
 void SqlDataSet::WaitForRows()
@@ -313,10 +337,7 @@ void SqlDataSet::WaitForRows()
         // Not begun yet: read here and now.
         m_keysSqlToRead.clear();
         m_keysPending = false;
-        const int known = RecordCount();
-        m_window->SetKeys(ReadKeys(m_sortedFields));
-        if (RecordCount() > known)
-            Q_EMIT RowsAppended(known, RecordCount() - 1);
+        PutKeys(ReadKeys(m_sortedFields));
         return;
     }
     m_keysWatcher.waitForFinished();
@@ -371,18 +392,21 @@ void SqlDataSet::SetSortedFields(const QString &sortedFields)
         return;
     }
     if (m_window) {
-        // The database sorts: every key is read again in the new order, and the row that was
-        // current stays current.
-        std::vector<qint64> keys = ReadKeys(sorted);
+        // The database sorts: every key is read again in the new order, and the row that is
+        // current when they come stays current. A short list is sorted at once; a long one in
+        // the background, showing its old order meanwhile.
+        const QString sql = m_keyset->KeysSql(sorted);
         if (m_state == State::Edit || m_state == State::Insert)
             Post();
-        DropKeysReading();
-        const qint64 current = m_current >= 0 ? m_window->Key(m_current) : 0;
         m_sortedFields = sorted;
-        m_window->SetKeys({});
-        m_window->SetKeys(std::move(keys));
-        m_current = IsEmpty() ? -1 : std::max(0, m_window->RowOfKey(current));
-        Q_EMIT Reordered();
+        const bool shortList = AllRowsKnown() && RecordCount() < HeadRows;
+        DropKeysReading();
+        m_reordering = true;
+        if (shortList) {
+                PutKeys(ReadKeys(sorted));
+        } else {
+            StartReadingKeys(sql);
+        }
         return;
     }
     // Checked before it is kept: a rejected sort leaves the dataset as it was.

@@ -67,7 +67,8 @@ public:
     // The order of the rows: field names, each optionally followed by ASC or DESC, separated
     // by commas ("documentissuedate DESC, documentid DESC"). Kept across reopening; sorting
     // an open dataset keeps its current row current. Nulls sort before every value. Empty:
-    // the order of the statement.
+    // the order of the statement. A keyset dataset of more rows than it reads at once is
+    // sorted in the background (Reordering, then Reordered).
     void SetSortedFields(const QString &sortedFields);
     const QString &SortedFields() const { return m_sortedFields; }
     bool IsOpen() const { return m_state != State::Inactive; }
@@ -81,6 +82,8 @@ public:
     int RecordCount() const { return m_window ? m_window->RowCount() : m_rows.RowCount(); }
     bool IsEmpty() const { return RecordCount() == 0; }
     bool AllRowsKnown() const { return !m_keysPending; }
+    // A sort is being read; the rows show in their old order until it comes (Reordered).
+    bool Reordering() const { return m_reordering; }
     // Waits for the keys of every row; raises host::Error when they could not be read.
     void WaitForRows();
     // The current row, -1 when there is none.
@@ -155,6 +158,8 @@ private:
     void KeysRead();
     // Puts the keys read into place; the error text when they could not be read.
     QString TakeKeys();
+    // Every row's key: more rows after the first ones, or all rows in a new order.
+    void PutKeys(std::vector<qint64> keys);
     std::vector<QList<QVariant>> FetchRows(const std::vector<qint64> &keys);
     // The rows, all held or a window at a time.
     QVariant Cell(int row, int column) const;
@@ -175,6 +180,10 @@ private:
     };
     QFutureWatcher<KeysResult> m_keysWatcher;
     bool m_keysPending = false;
+    // The keys being read are in a new order, for a sort.
+    bool m_reordering = false;
+    // Readings let go before they finished; the dataset waits for them when it goes.
+    std::vector<QFuture<KeysResult>> m_abandoned;
     // The keys statement of an opening whose reading has not begun yet.
     QString m_keysSqlToRead;
     QList<QVariant> m_buffer;

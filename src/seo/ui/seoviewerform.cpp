@@ -300,6 +300,9 @@ void TSEOViewerForm::ConnectStatusBar()
     StatusBar()->addWidget(m_filter, 1);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TSEOViewerForm::UpdateStatusBar);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TSEOViewerForm::UpdateStatusBar);
+    // After the model has begun the sort the header asked for.
+    connect(DBG()->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &TSEOViewerForm::UpdateStatusBar);
     connect(SEODM()->SeoDocumentZQ, &SqlDataSet::LoadFailed, this, [](const QString &text) {
         UserInteraction().Message(host::IUserInteraction::Kind::Error, text);
     });
@@ -315,9 +318,12 @@ void TSEOViewerForm::UpdateStatusBar()
         return;
     }
     const QString count = QLocale().toString(list->RecordCount());
-    m_rowCount->setText(list->AllRowsKnown()
-                            ? QStringLiteral("Dokumenata: %1").arg(count)
-                            : QStringLiteral("Dokumenata: %1+ (učitava se...)").arg(count));
+    if (list->Reordering())
+        m_rowCount->setText(QStringLiteral("Dokumenata: %1 (sortira se...)").arg(count));
+    else if (!list->AllRowsKnown())
+        m_rowCount->setText(QStringLiteral("Dokumenata: %1+ (učitava se...)").arg(count));
+    else
+        m_rowCount->setText(QStringLiteral("Dokumenata: %1").arg(count));
     const QString filter = SEODM()->ListFilterText();
     QString text = filter.isEmpty() ? QStringLiteral("Filter: nema") : QStringLiteral("Filter: ") + filter;
     if (!SEODM()->CarrierStatus())

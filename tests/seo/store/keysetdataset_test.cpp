@@ -96,17 +96,25 @@ TEST_F(KeysetDataSetTest, LocateAndLastWaitForTheKeys)
     EXPECT_EQ(IdAt(List().RecNo()), 1);
 }
 
-TEST_F(KeysetDataSetTest, TheDatabaseSortsAndTheCurrentRowStays)
+TEST_F(KeysetDataSetTest, TheDatabaseSortsInTheBackgroundAndTheCurrentRowStays)
 {
     List().Open();
     WaitForKeys();
     ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 42));
+    QSignalSpy reordered(&List(), &SqlDataSet::Reordered);
     List().SetSortedFields(QStringLiteral("number ASC"));
+    // A long list shows its old order until the new one has been read.
+    EXPECT_TRUE(List().Reordering());
+    EXPECT_EQ(IdAt(0), Rows);
+    ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 43));
+    WaitForKeys();
+    EXPECT_FALSE(List().Reordering());
+    EXPECT_EQ(reordered.size(), 1);
     // Numbers count down as ids count up.
     EXPECT_EQ(IdAt(0), Rows);
     EXPECT_EQ(IdAt(Rows - 1), 1);
     EXPECT_EQ(List().RecordCount(), Rows);
-    EXPECT_EQ(IdAt(List().RecNo()), 42);
+    EXPECT_EQ(IdAt(List().RecNo()), 43) << "the row current when the order came";
     EXPECT_THROW(List().SetSortedFields(QStringLiteral("nosuchfield")), host::Error);
     EXPECT_EQ(List().SortedFields(), QStringLiteral("number ASC")) << "a bad sort changes nothing";
 }
@@ -133,6 +141,18 @@ TEST_F(KeysetDataSetTest, RowsGoneSinceTheKeysWereReadShowBlank)
     ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM seodocument WHERE seodocumentid <= 10")));
     EXPECT_TRUE(List().ValueAt(Rows - 1, 0).isNull());
     EXPECT_EQ(IdAt(Rows - 11), 11);
+}
+
+TEST_F(KeysetDataSetTest, ASortWhileTheKeysAreReadTakesTheirPlace)
+{
+    List().Open();
+    ASSERT_FALSE(List().AllRowsKnown());
+    List().SetSortedFields(QStringLiteral("number DESC"));
+    List().SetSortedFields(QStringLiteral("number ASC"));
+    WaitForKeys();
+    ASSERT_EQ(List().RecordCount(), Rows);
+    EXPECT_EQ(IdAt(0), Rows);
+    EXPECT_EQ(IdAt(Rows - 1), 1);
 }
 
 TEST_F(KeysetDataSetTest, AnInsertedRowIsPostedAndKeptAfterTheOthers)
