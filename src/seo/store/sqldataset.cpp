@@ -159,10 +159,20 @@ void SqlDataSet::Open()
     m_fields = fields;
     m_window.reset();
     m_rows = std::move(rows);
+    StartBrowsing();
+    SortRows(keys);
+    RunAfterOpen();
+}
+
+void SqlDataSet::StartBrowsing()
+{
     m_buffer.clear();
     m_current = IsEmpty() ? -1 : 0;
     m_state = State::Browse;
-    SortRows(keys);
+}
+
+void SqlDataSet::RunAfterOpen()
+{
     if (AfterOpen) {
         try {
             AfterOpen(*this);
@@ -216,18 +226,8 @@ void SqlDataSet::OpenKeyset()
     m_window = std::make_unique<WindowedRows>(
         columns, keyColumn, [this](const std::vector<qint64> &keys) { return FetchRows(keys); });
     m_window->SetHead(head);
-    m_buffer.clear();
-    m_current = IsEmpty() ? -1 : 0;
-    m_state = State::Browse;
-    if (AfterOpen) {
-        try {
-            AfterOpen(*this);
-        } catch (...) {
-            Close();
-            throw;
-        }
-    }
-    Q_EMIT Opened();
+    StartBrowsing();
+    RunAfterOpen();
     // Fewer rows than were asked for are every row. The others' keys are read once the
     // first screen has been drawn, so that the reading does not slow it down.
     if (head.size() == size_t(HeadRows)) {

@@ -150,6 +150,10 @@ private:
                                          const QList<DataField> &fields);
     void SortRows(const std::vector<SortKey> &keys);
     void OpenKeyset();
+    // The rows just read are browsed from the first.
+    void StartBrowsing();
+    // The after-open hook, which closes the dataset again when it fails, and the notice.
+    void RunAfterOpen();
     // Every row's key in the order of the sort, read on this dataset's connection.
     std::vector<qint64> ReadKeys(const QString &sortedFields) const;
     void StartReadingKeys(const QString &sql);
