@@ -14,6 +14,8 @@ HostOptionsDialog::HostOptionsDialog(QList<host::IOptionsPage *> pages, QWidget 
     , m_pages(std::move(pages))
 {
     setWindowTitle(QStringLiteral("Opcije programa"));
+    // Wide enough that the folder paths of the pages can be read whole.
+    setMinimumWidth(640);
     auto *tabs = new QTabWidget(this);
     for (host::IOptionsPage *page : m_pages) {
         QWidget *frame = page->CreateFrame();
@@ -25,7 +27,7 @@ HostOptionsDialog::HostOptionsDialog(QList<host::IOptionsPage *> pages, QWidget 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
 }
 

@@ -16,6 +16,7 @@ public:
     HostOptionsDialog(QList<host::IOptionsPage *> pages, QWidget *parent = nullptr);
     ~HostOptionsDialog() override;
 
+    // Every page is asked first; the dialog stays open while one refuses its values.
     void accept() override;
 
 private:

@@ -1,12 +1,16 @@
 #include "application.h"
 
 #include "eventguard.h"
+#include "serbianlocale.h"
 
 namespace host {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
-{}
+{
+    UseSerbianLocale();
+    installTranslator(&m_translator);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "serbiantranslator.h"
+
 #include <QApplication>
 
 namespace host {
 
 class IUserInteraction;
 
-// The application object of a program with windows: an error a command raises ends at the
-// event guard, shown to the user, instead of ending the program.
+// The application object of a program with windows: it speaks Serbian (the locale, and the
+// texts of Qt's own dialogs), and an error a command raises ends at the event guard, shown to
+// the user, instead of ending the program.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -20,6 +23,7 @@ public:
 
 private:
     IUserInteraction *m_ui = nullptr;
+    SerbianTranslator m_translator;
 };
 
 } // namespace host

@@ -4,8 +4,8 @@
 
 namespace host {
 
-// The application object of a program without windows: an error a slot raises ends at the
-// event guard, written to standard error, instead of ending the program.
+// The application object of a program without windows: Serbian formats, and an error a slot
+// raises ends at the event guard, written to standard error, instead of ending the program.
 class CoreApplication : public QCoreApplication {
     Q_OBJECT
 

@@ -1,8 +1,11 @@
 #include "hostfunctions.h"
 
+#include "error.h"
 #include "hosttexts.h"
 #include "iuserinteraction.h"
 
+#include <QDir>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <utility>
@@ -91,9 +94,23 @@ QDateTime UTCToLocalDateTime(const QDateTime &utc)
     return value.toLocalTime();
 }
 
-QString BrowseDialog(IUserInteraction &ui, const QString &title)
+void ForceWritableFolder(const QString &folder)
 {
-    return ui.BrowseFolder(title);
+    const QString path = QDir::fromNativeSeparators(folder.trimmed());
+    if (path.isEmpty())
+        throw Error(res::FOLDER_NOT_GIVEN);
+    if (!QDir().mkpath(path))
+        throw Error(res::FOLDER_CANNOT_BE_MADE.arg(folder.trimmed()));
+    // Permission bits do not tell everything (read-only mounts, access lists): a file is
+    // written there and removed again.
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".seo-XXXXXX")));
+    if (!probe.open())
+        throw Error(res::FOLDER_NOT_WRITABLE.arg(folder.trimmed()));
+}
+
+QString BrowseDialog(IUserInteraction &ui, const QString &title, const QString &startFolder)
+{
+    return ui.BrowseFolder(title, startFolder);
 }
 
 bool GetDate(IUserInteraction &ui, QDateTime &value)

@@ -25,8 +25,12 @@ QStringList ProdTypeCaptions();
 // A UTC date-time in the local time zone; an invalid value stays invalid.
 QDateTime UTCToLocalDateTime(const QDateTime &utc);
 
-// Asks for a folder; empty when cancelled.
-QString BrowseDialog(IUserInteraction &ui, const QString &title);
+// Makes folder when it does not exist and checks that a file can be written into it; raises
+// Error naming the folder when either fails.
+void ForceWritableFolder(const QString &folder);
+
+// Asks for a folder, starting in startFolder; empty when cancelled.
+QString BrowseDialog(IUserInteraction &ui, const QString &title, const QString &startFolder);
 // Asks for a date starting at value; true when one was picked.
 bool GetDate(IUserInteraction &ui, QDateTime &value);
 

@@ -21,6 +21,13 @@ inline const QString DOC_CHARGE_CAPTION = QStringLiteral("Zaduženje");
 
 // "%1" is the caption of the field.
 inline const QString FIELD_MUST_HAVE_VALUE = QStringLiteral("Polje „%1“ mora imati vrednost.");
+inline const QString FOLDER_NOT_GIVEN = QStringLiteral("Direktorijum nije naveden.");
+// "%1" is the folder.
+inline const QString FOLDER_CANNOT_BE_MADE =
+    QStringLiteral("Direktorijum „%1“ ne postoji i ne može da se napravi.");
+inline const QString FOLDER_NOT_WRITABLE =
+    QStringLiteral("U direktorijum „%1“ ne može da se upisuje.");
+
 // "%1" is the server, "%2" the driver's reason.
 inline const QString DB_CANNOT_CONNECT =
     QStringLiteral("Veza sa bazom podataka %1 nije uspostavljena.\r\nRazlog: %2");

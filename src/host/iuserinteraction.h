@@ -26,8 +26,9 @@ public:
     virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     // Asks for an existing file; empty when cancelled.
     virtual QString OpenFileName(const QString &caption) = 0;
-    // Asks for a folder; empty when cancelled.
-    virtual QString BrowseFolder(const QString &title) = 0;
+    // Asks for a folder, starting in startFolder (or the nearest folder above it that exists);
+    // empty when cancelled.
+    virtual QString BrowseFolder(const QString &title, const QString &startFolder) = 0;
     // Asks for a date, starting at value; false when cancelled.
     virtual bool PickDate(QDateTime &value) = 0;
     // Opens a file path or URL with the desktop's associated program.

@@ -91,11 +91,12 @@ QString ScriptedUserInteraction::OpenFileName(const QString &caption)
     return TakeFirst(m_fileNames).value_or(QString());
 }
 
-QString ScriptedUserInteraction::BrowseFolder(const QString &title)
+QString ScriptedUserInteraction::BrowseFolder(const QString &title, const QString &startFolder)
 {
     Call call;
     call.Type = CallKind::BrowseFolder;
     call.Caption = title;
+    call.Text = startFolder;
     m_calls << call;
     return TakeFirst(m_folders).value_or(QString());
 }

@@ -27,7 +27,8 @@ public:
         CallKind Type = CallKind::Message;
         Kind MessageKind = Kind::Information; // messages only
         QString Caption;   // the dialog's caption or title
-        QString Text;      // message text, input prompt, path or URL, shutdown reason
+        QString Text;      // message text, input prompt, a folder dialog's start folder, path
+                           // or URL, shutdown reason
         Buttons ButtonSet; // messages only
         QString Value;     // the text an input query started with
         QDateTime Date;    // the date a date picker started at
@@ -60,7 +61,7 @@ public:
     Button Message(Kind kind, const QString &text, Buttons buttons = Ok) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     QString OpenFileName(const QString &caption) override;
-    QString BrowseFolder(const QString &title) override;
+    QString BrowseFolder(const QString &title, const QString &startFolder) override;
     bool PickDate(QDateTime &value) override;
     bool OpenWithAssociatedProgram(const QString &pathOrUrl) override;
     void SetShutdownBlockReason(const QString &reason) override;

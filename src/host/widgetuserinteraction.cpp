@@ -123,12 +123,30 @@ bool WidgetUserInteraction::InputQuery(const QString &caption, const QString &pr
 
 QString WidgetUserInteraction::OpenFileName(const QString &caption)
 {
-    return QFileDialog::getOpenFileName(DialogParent(), caption);
+    QFileDialog dialog(DialogParent(), caption);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
-QString WidgetUserInteraction::BrowseFolder(const QString &title)
+QString WidgetUserInteraction::BrowseFolder(const QString &title, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(DialogParent(), title);
+    // Qt's own dialog rather than the desktop's: it speaks the program's language whatever the
+    // desktop's is, and opens where it is told to.
+    QFileDialog dialog(DialogParent(), title, ExistingFolderOf(startFolder));
+    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // The folders' names are what is chosen by; the details view would add the desktop's
+    // date format and a type column that says "folder" on every line.
+    dialog.setViewMode(QFileDialog::List);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 bool WidgetUserInteraction::PickDate(QDateTime &value)
@@ -183,6 +201,22 @@ QUrl WidgetUserInteraction::UrlToOpen(const QString &pathOrUrl)
                                     QStringLiteral("https"), QStringLiteral("mailto")};
     const QUrl url(text);
     return url.isValid() && opened.contains(url.scheme(), Qt::CaseInsensitive) ? url : QUrl();
+}
+
+QString WidgetUserInteraction::ExistingFolderOf(const QString &folder)
+{
+    if (folder.trimmed().isEmpty())
+        return QDir::homePath();
+    // A configured folder is made when the first file goes into it; until then the dialog
+    // opens in the nearest folder above it.
+    QString path = QFileInfo(QDir::fromNativeSeparators(folder.trimmed())).absoluteFilePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            return QDir::homePath();
+        path = parent;
+    }
+    return path;
 }
 
 QWidget *WidgetUserInteraction::DialogParent()

@@ -22,7 +22,7 @@ public:
     Button Message(Kind kind, const QString &text, Buttons buttons = Ok) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     QString OpenFileName(const QString &caption) override;
-    QString BrowseFolder(const QString &title) override;
+    QString BrowseFolder(const QString &title, const QString &startFolder) override;
     bool PickDate(QDateTime &value) override;
     bool OpenWithAssociatedProgram(const QString &pathOrUrl) override;
     void SetShutdownBlockReason(const QString &reason) override;
@@ -33,6 +33,9 @@ public:
     // URL. Links come from other companies' documents, so only files, web pages and mail
     // addresses are opened; any other scheme gives an empty URL.
     static QUrl UrlToOpen(const QString &pathOrUrl);
+    // Where a folder dialog asked to start in folder opens: the folder itself, else the
+    // nearest folder above it that exists; the home folder for an empty one.
+    static QString ExistingFolderOf(const QString &folder);
 
 private:
     static QWidget *DialogParent();

@@ -34,7 +34,8 @@ TEST(ScriptedUserInteractionTest, QueuedAnswersComeInOrderPerKindOfQuestion)
     EXPECT_FALSE(ui.InputQuery(QStringLiteral("Mesto"), QStringLiteral("Naziv:"), city));
     EXPECT_EQ(city, QStringLiteral("Novi Sad"));
     EXPECT_EQ(ui.OpenFileName(QStringLiteral("Fajl")), QStringLiteral("/tmp/a.pdf"));
-    EXPECT_EQ(ui.BrowseFolder(QStringLiteral("Direktorijum")), QStringLiteral("/tmp/xml"));
+    EXPECT_EQ(ui.BrowseFolder(QStringLiteral("Direktorijum"), QStringLiteral("/tmp")),
+              QStringLiteral("/tmp/xml"));
     QDateTime date(QDate(2024, 1, 1), QTime(9, 0));
     EXPECT_TRUE(ui.PickDate(date));
     EXPECT_EQ(date, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
@@ -70,7 +71,7 @@ TEST(ScriptedUserInteractionTest, UnqueuedQuestionsGetTheDefaultAnswer)
     EXPECT_FALSE(ui.InputQuery(QStringLiteral("c"), QStringLiteral("p"), value));
     EXPECT_EQ(value, QStringLiteral("ostaje"));
     EXPECT_EQ(ui.OpenFileName(QStringLiteral("c")), QString());
-    EXPECT_EQ(ui.BrowseFolder(QStringLiteral("t")), QString());
+    EXPECT_EQ(ui.BrowseFolder(QStringLiteral("t"), QStringLiteral("/tmp")), QString());
     QDateTime date(QDate(2024, 1, 1), QTime(9, 0));
     EXPECT_FALSE(ui.PickDate(date));
     EXPECT_EQ(date, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
@@ -93,7 +94,7 @@ TEST(ScriptedUserInteractionTest, EveryCallIsRecorded)
     QString value = QStringLiteral("početna");
     ui.InputQuery(QStringLiteral("Razlog"), QStringLiteral("Unesite razlog:"), value);
     ui.OpenFileName(QStringLiteral("Izaberite fajl"));
-    ui.BrowseFolder(QStringLiteral("Direktorijum datoteka"));
+    ui.BrowseFolder(QStringLiteral("Direktorijum datoteka"), QStringLiteral("/srv/seo/pdf"));
     QDateTime date(QDate(2024, 3, 5), QTime(8, 0));
     ui.PickDate(date);
     EXPECT_FALSE(ui.OpenWithAssociatedProgram(QStringLiteral("/tmp/a.pdf")));
@@ -114,6 +115,7 @@ TEST(ScriptedUserInteractionTest, EveryCallIsRecorded)
     EXPECT_EQ(calls[2].Caption, QStringLiteral("Izaberite fajl"));
     EXPECT_EQ(calls[3].Type, CallKind::BrowseFolder);
     EXPECT_EQ(calls[3].Caption, QStringLiteral("Direktorijum datoteka"));
+    EXPECT_EQ(calls[3].Text, QStringLiteral("/srv/seo/pdf"));
     EXPECT_EQ(calls[4].Type, CallKind::PickDate);
     EXPECT_EQ(calls[4].Date, QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
     EXPECT_EQ(calls[5].Type, CallKind::OpenWithAssociatedProgram);

@@ -3,16 +3,23 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using host::IUserInteraction;
 using host::WidgetUserInteraction;
@@ -116,6 +123,86 @@ TEST(WidgetUserInteractionTest, PickDateChangesTheDateAndKeepsTheTime)
     });
     EXPECT_FALSE(ui.PickDate(value));
     EXPECT_EQ(value, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+}
+
+// The program speaks Serbian in Qt's own dialogs too: the buttons of message and button boxes,
+// the edit menu of a text field, and the calendar's months and days.
+TEST(WidgetUserInteractionTest, StandardDialogsSpeakSerbian)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrda"), QStringLiteral("Nastaviti?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Da"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Ne"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Otkaži"));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Save
+                             | QDialogButtonBox::Close);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("U redu"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Sačuvaj"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("Zatvori"));
+
+    QLineEdit edit(QStringLiteral("tekst"));
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(items, (QStringList{"&Opozovi", "&Ponovi", "Ise&ci", "&Kopiraj", "&Nalepi",
+                                  "Obriši", "Izaberi sve"}));
+
+    QCalendarWidget calendar;
+    calendar.setCurrentPage(2026, 12);
+    const auto *month = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("decembar"));
+    EXPECT_EQ(calendar.locale().dayName(1, QLocale::ShortFormat), QStringLiteral("pon"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1.234,5"));
+}
+
+// The folder dialog is in Serbian and opens where it is asked to, or as near as exists.
+TEST(WidgetUserInteractionTest, BrowseFolderOpensAtTheStartFolderInSerbian)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString pdf = root.filePath(QStringLiteral("SEO/PDF_files"));
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    const QString picked = root.filePath(QStringLiteral("SEO"));
+    struct Case {
+        const char *name;
+        QString start;
+        QString opensAt;
+    };
+    const Case cases[] = {
+        {"existing folder", pdf, pdf},
+        {"folder not made yet", root.filePath(QStringLiteral("SEO/XML/2026")),
+         root.filePath(QStringLiteral("SEO"))},
+        {"nothing below the root exists", QStringLiteral("/nema/ovog/direktorijuma"),
+         QStringLiteral("/")},
+        {"no folder", QString(), QDir::homePath()},
+    };
+    WidgetUserInteraction ui;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString opened;
+        QStringList labels;
+        WhenDialogOpens([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_NE(files, nullptr);
+            opened = files->directory().absolutePath();
+            for (const auto label : {QFileDialog::LookIn, QFileDialog::FileName,
+                                     QFileDialog::Accept, QFileDialog::Reject})
+                labels << files->labelText(label);
+            files->setDirectory(picked);
+            static_cast<QDialog *>(files)->accept();
+        });
+        EXPECT_EQ(ui.BrowseFolder(QStringLiteral("Direktorijum datoteka"), c.start), picked);
+        EXPECT_EQ(opened, c.opensAt);
+        EXPECT_EQ(labels, (QStringList{"Traži u:", "Direktorijum:", "&Izaberi", "Otkaži"}));
+    }
+
+    WhenDialogOpens([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(ui.BrowseFolder(QStringLiteral("Direktorijum datoteka"), pdf), QString())
+        << "cancelled";
 }
 
 // Links come from other companies' documents: files, web pages and mail open, other schemes

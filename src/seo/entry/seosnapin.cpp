@@ -57,7 +57,7 @@ void TSEOSnapin::DestroyFrame()
 
 bool TSEOSnapin::CheckValues()
 {
-    return true;
+    return !OptionTab() || OptionTab()->CheckFolders();
 }
 
 void TSEOSnapin::Update()

@@ -55,6 +55,8 @@ void TSEOOptionsForm::FormCreate()
 
 void TSEOOptionsForm::OKButtonClick()
 {
+    if (!GeneralFrame->CheckFolders())
+        return;
     GeneralFrame->ControlsToOptions();
     SEODM()->SaveOptions();
     accept();

@@ -11,7 +11,7 @@ class TSEOOptionsImportTabFrame;
 class TSEOOptionsTabFrame;
 
 // The module's options dialog: the general options and, when offered, the import defaults.
-// OK stores the general options; Cancel stores nothing.
+// OK stores the general options once every folder can be written; Cancel stores nothing.
 class TSEOOptionsForm : public QDialog {
     Q_OBJECT
 

@@ -4,8 +4,8 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <host/error.h>
 #include <host/hostfunctions.h>
-
 #include <host/iuserinteraction.h>
 
 #include <QCheckBox>
@@ -100,7 +100,7 @@ TSEOOptionsTabFrame::TSEOOptionsTabFrame(QWidget *parent)
         label->setBuddy(edit);
         auto *browse = new QPushButton(QStringLiteral("Pronađi..."), files);
         connect(browse, &QPushButton::clicked, this, [this, edit = edit] { Browse(edit); });
-        m_folders[i] = {edit, source, browse};
+        m_folders[i] = {edit, source, browse, caption};
         auto *row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(browse);
@@ -176,6 +176,24 @@ void TSEOOptionsTabFrame::ControlsToOptions()
         dm.SetFilesDir(folder.Source, folder.Edit->text());
 }
 
+bool TSEOOptionsTabFrame::CheckFolders()
+{
+    for (const Folder &folder : m_folders) {
+        if (!folder.Edit->isEnabled())
+            continue;
+        try {
+            host::ForceWritableFolder(folder.Edit->text());
+        } catch (const host::Error &error) {
+            UserInteraction().Message(host::IUserInteraction::Kind::Warning,
+                                      QStringLiteral("%1\n%2\n\nOpcije nisu sačuvane.")
+                                          .arg(folder.Caption, error.Text()));
+            folder.Edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TSEOOptionsTabFrame::ServiceCBChange()
 {
     const auto service = TServiceEnvironment(ServiceCB->currentData().toInt());
@@ -204,7 +222,8 @@ QPushButton *TSEOOptionsTabFrame::BrowseButton(const QLineEdit *edit) const
 
 void TSEOOptionsTabFrame::Browse(QLineEdit *edit)
 {
-    const QString folder = host::BrowseDialog(UserInteraction(), res::FILES_DIR_TITLE);
+    const QString folder =
+        host::BrowseDialog(UserInteraction(), res::FILES_DIR_TITLE, edit->text().trimmed());
     if (!folder.isEmpty())
         edit->setText(folder);
 }

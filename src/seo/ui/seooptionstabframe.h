@@ -38,6 +38,11 @@ public:
     QCheckBox *saveGenXMLFileCB;
     QCheckBox *carrierStatusCB;
 
+    // Each folder in use (the generated-XML folder only while it is saved) exists or is made
+    // now, and can be written; otherwise the user is told which folder, its edit takes the
+    // focus, and the answer is false.
+    bool CheckFolders();
+
     // The "Pronađi..." button beside a folder edit.
     QPushButton *BrowseButton(const QLineEdit *edit) const;
 
@@ -46,6 +51,7 @@ private:
         QLineEdit *Edit = nullptr;
         int Source = 0;
         QPushButton *Browse = nullptr;
+        QString Caption;
     };
 
     void saveGenXMLFileCBClick();

@@ -14,10 +14,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,13 +49,18 @@ protected:
     }
 
     // Changes every general option in the dialog.
-    static void ChangeAll(TSEOOptionsForm &form)
+    void ChangeAll(TSEOOptionsForm &form) const
     {
         form.GeneralFrame->ApiKeyE->setText(QStringLiteral("new-key"));
         form.GeneralFrame->saveGenXMLFileCB->setChecked(false);
         form.GeneralFrame->carrierStatusCB->setChecked(true);
-        form.GeneralFrame->PDFFilesDirectoryE->setText(QStringLiteral("/srv/seo/pdf"));
+        form.GeneralFrame->PDFFilesDirectoryE->setText(Folder(QStringLiteral("pdf")));
     }
+
+    // A folder below the test's own temporary folder.
+    QString Folder(const QString &name) const { return m_folders.filePath(name); }
+
+    QTemporaryDir m_folders;
 };
 
 TEST_F(SeoOptionsFormTest, OpensOnTheGeneralPageWithTheOptions)
@@ -100,7 +109,7 @@ TEST_F(SeoOptionsFormTest, OkStoresTheGeneralOptionsAndCancelNothing)
     EXPECT_EQ(afterOk.ApiKey, QStringLiteral("new-key"));
     EXPECT_EQ(afterOk.SaveGenXML.toInt(), 0);
     EXPECT_EQ(afterOk.CarrierStatus.toInt(), 1);
-    EXPECT_EQ(afterOk.PdfFolder, QStringLiteral("/srv/seo/pdf"));
+    EXPECT_EQ(afterOk.PdfFolder, Folder(QStringLiteral("pdf")));
     EXPECT_FALSE(SEODM()->SaveGenXML());
     EXPECT_TRUE(SEODM()->CarrierStatus());
 }
@@ -134,19 +143,130 @@ TEST_F(SeoOptionsFormTest, BrowseButtonsTakeThePickedFolderAndKeepTheEditWhenCan
     QLineEdit *edits[] = {frame.GenXMLFilesDirectoryE, frame.PDFFilesDirectoryE,
                           frame.SignedXMLDirectoryE, frame.SignatureDirectoryE,
                           frame.EmbededFilesDirectoryE};
+    QStringList startFolders;
     for (QLineEdit *edit : edits) {
         SCOPED_TRACE(edit->objectName().toStdString());
         const QString before = edit->text();
+        startFolders << before << QStringLiteral("/data/") + edit->objectName();
         m_ui.QueueFolder(QString());
         frame.BrowseButton(edit)->click();
         EXPECT_EQ(edit->text(), before);
-        m_ui.QueueFolder(QStringLiteral("/data/") + edit->objectName());
+        // The next browse starts where the edit's text points, not where the last one ended.
+        edit->setText(QStringLiteral("/data/") + edit->objectName());
+        m_ui.QueueFolder(QStringLiteral("/data/picked"));
         frame.BrowseButton(edit)->click();
-        EXPECT_EQ(edit->text(), QStringLiteral("/data/") + edit->objectName());
+        EXPECT_EQ(edit->text(), QStringLiteral("/data/picked"));
     }
     const auto browses = m_ui.CallsOf(ScriptedUserInteraction::CallKind::BrowseFolder);
     ASSERT_EQ(browses.size(), 10);
     EXPECT_EQ(browses[0].Caption, QStringLiteral("Direktorijum datoteka"));
+    QStringList started;
+    for (const auto &browse : browses)
+        started << browse.Text;
+    EXPECT_EQ(started, startFolders) << "each dialog opens at its edit's folder";
+}
+
+// A folder the options name must exist, or be made now, and take files; otherwise neither
+// dialog stores anything and the user is told which folder. The generated-XML folder counts
+// only while the generated XML is saved.
+TEST_F(SeoOptionsFormTest, FoldersThatCannotBeWrittenAreRefused)
+{
+    ASSERT_TRUE(m_folders.isValid());
+    const QString readOnly = Folder(QStringLiteral("samo-citanje"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner
+                                                    | QFile::ReadGroup | QFile::ExeGroup));
+    // A user whom permissions do not bind (root) can write there all the same.
+    QFile probe(QDir(readOnly).filePath(QStringLiteral("probe")));
+    const bool permissionsBind = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+
+    struct Case {
+        const char *name;
+        QLineEdit *seo::TSEOOptionsTabFrame::*edit;
+        int source;
+        bool saveGenXml;
+        QString folder;
+        const char *refusal; // nullptr: accepted
+        bool needsPermissions = false;
+    };
+    const Case cases[] = {
+        {"writable folder", &seo::TSEOOptionsTabFrame::PDFFilesDirectoryE, seo::fsPDF, true,
+         m_folders.path(), nullptr},
+        {"missing folder is made", &seo::TSEOOptionsTabFrame::PDFFilesDirectoryE, seo::fsPDF,
+         true, Folder(QStringLiteral("nova/PDF")), nullptr},
+        {"folder that cannot be made", &seo::TSEOOptionsTabFrame::SignatureDirectoryE,
+         seo::fsSignature, true, QStringLiteral("/proc/nemoguce/PDF"),
+         "ne postoji i ne može da se napravi"},
+        {"read-only folder", &seo::TSEOOptionsTabFrame::EmbededFilesDirectoryE, seo::fsEmbeded,
+         true, readOnly, "ne može da se upisuje", true},
+        {"no folder", &seo::TSEOOptionsTabFrame::SignedXMLDirectoryE, seo::fsSignedXML, true,
+         QString(), "nije naveden"},
+        {"generated XML saved", &seo::TSEOOptionsTabFrame::GenXMLFilesDirectoryE, seo::fsGenXML,
+         true, QStringLiteral("/proc/nemoguce/XML"), "ne postoji i ne može da se napravi"},
+        {"generated XML not saved", &seo::TSEOOptionsTabFrame::GenXMLFilesDirectoryE,
+         seo::fsGenXML, false, QStringLiteral("/proc/nemoguce/XML"), nullptr},
+    };
+    const auto snapin = seo::SnapinFactory()->CreateSnapin(m_console);
+    auto &page = dynamic_cast<host::IOptionsPage &>(*snapin);
+    QStringList skipped;
+    int row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && !permissionsBind) {
+            skipped << QLatin1String(c.name);
+            continue;
+        }
+        const bool accepted = c.refusal == nullptr;
+        const auto checkMessage = [&] {
+            const QStringList messages = m_ui.MessageTexts();
+            m_ui.ClearCalls();
+            if (accepted) {
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+                return;
+            }
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.refusal)))
+                << messages[0].toStdString();
+            if (!c.folder.isEmpty()) {
+                EXPECT_TRUE(messages[0].contains(c.folder)) << messages[0].toStdString();
+            }
+        };
+
+        SEODM()->SetSaveGenXML(c.saveGenXml);
+        SEODM()->SetFilesDir(c.source, Folder(QStringLiteral("ranije")));
+        SEODM()->SaveOptions();
+        const Stored before = ReadStores();
+        const QString key = QStringLiteral("key-%1").arg(++row);
+        m_ui.ClearCalls();
+        {
+            TSEOOptionsForm form(nullptr);
+            form.GeneralFrame->ApiKeyE->setText(key);
+            (form.GeneralFrame->*c.edit)->setText(c.folder);
+            form.OKButton->click();
+            EXPECT_EQ(form.result() == QDialog::Accepted, accepted) << "the module's dialog";
+            checkMessage();
+            EXPECT_EQ(SEODM()->GetFilesDir(c.source),
+                      accepted ? c.folder : Folder(QStringLiteral("ranije")));
+            EXPECT_EQ(ReadStores().ApiKey, accepted ? key : before.ApiKey) << "nothing stored";
+            if (accepted && c.saveGenXml) {
+                EXPECT_TRUE(QFileInfo(c.folder).isDir()) << "the folder is made";
+            }
+        }
+
+        SEODM()->SetFilesDir(c.source, Folder(QStringLiteral("ranije")));
+        auto *frame = qobject_cast<seo::TSEOOptionsTabFrame *>(page.CreateFrame());
+        ASSERT_NE(frame, nullptr);
+        (frame->*c.edit)->setText(c.folder);
+        EXPECT_EQ(page.CheckValues(), accepted) << "the host's options page";
+        checkMessage();
+        page.DestroyFrame();
+        EXPECT_EQ(SEODM()->GetFilesDir(c.source), Folder(QStringLiteral("ranije")));
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "permissions do not bind this user (root); not run: "
+                     << skipped.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(SeoOptionsFormTest, ImportPageShowsTheHostsListsAndProductTypes)
@@ -189,7 +309,7 @@ TEST_F(SeoOptionsFormTest, HostOptionsPageUsesTheGeneralFrameAndStoresOnlyFolder
     EXPECT_EQ(frame->ApiKeyE->text(), QStringLiteral("stored"));
     frame->ApiKeyE->setText(QStringLiteral("typed"));
     frame->carrierStatusCB->setChecked(true);
-    frame->EmbededFilesDirectoryE->setText(QStringLiteral("/srv/seo/embedded"));
+    frame->EmbededFilesDirectoryE->setText(Folder(QStringLiteral("embedded")));
     ASSERT_TRUE(page.CheckValues());
     page.Update();
     page.DestroyFrame();
@@ -197,7 +317,7 @@ TEST_F(SeoOptionsFormTest, HostOptionsPageUsesTheGeneralFrameAndStoresOnlyFolder
 
     EXPECT_EQ(SEODM()->ApiKey(), QStringLiteral("typed"));
     EXPECT_TRUE(SEODM()->CarrierStatus());
-    EXPECT_EQ(SEODM()->GetFilesDir(seo::fsEmbeded), QStringLiteral("/srv/seo/embedded"));
+    EXPECT_EQ(SEODM()->GetFilesDir(seo::fsEmbeded), Folder(QStringLiteral("embedded")));
     const Stored stored = ReadStores();
     EXPECT_EQ(stored.ApiKey, QStringLiteral("stored"));
     EXPECT_FALSE(stored.CarrierStatus.isValid());
