@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -303,8 +304,16 @@ void TSEOViewerForm::ConnectStatusBar()
     // After the model has begun the sort the header asked for.
     connect(DBG()->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &TSEOViewerForm::UpdateStatusBar);
-    connect(SEODM()->SeoDocumentZQ, &SqlDataSet::LoadFailed, this, [](const QString &text) {
-        UserInteraction().Message(host::IUserInteraction::Kind::Error, text);
+    // Rows are read while the grid draws: the message waits until the drawing is done, and
+    // a window of rows failing after another says so once.
+    connect(SEODM()->SeoDocumentZQ, &SqlDataSet::LoadFailed, this, [this](const QString &text) {
+        if (m_loadError.isEmpty()) {
+            QTimer::singleShot(0, this, [this] {
+                UserInteraction().Message(host::IUserInteraction::Kind::Error,
+                                          std::exchange(m_loadError, QString()));
+            });
+        }
+        m_loadError = text;
     });
     UpdateStatusBar();
 }

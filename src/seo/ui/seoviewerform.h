@@ -93,6 +93,8 @@ private:
     DataSetModel *m_model;
     QLabel *m_rowCount = nullptr;
     QLabel *m_filter = nullptr;
+    // A reading's failure not shown yet.
+    QString m_loadError;
     QList<std::pair<QAction *, TActionId>> m_ruledActions;
     bool m_followingDataSet = false;
 };

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QToolBar>
 #include <QTimer>
@@ -21,6 +23,7 @@
 
 namespace {
 
+using host::ScriptedUserInteraction;
 using seo::SEODM;
 using seo::TSEOViewerForm;
 namespace images = seo::images;
@@ -195,6 +198,33 @@ TEST_F(SeoViewerFormTest, F5ReadsTheListAgainAndKeepsTheCurrentDocument)
     m_form->RefreshAction->trigger();
     EXPECT_EQ(ListIds(), (QList<int>{3, 2, 1}));
     EXPECT_EQ(list.Value(QStringLiteral("seodocumentid")).toInt(), 1);
+}
+
+TEST_F(SeoViewerFormTest, RowsThatCannotBeReadAreToldOnceAfterTheDrawing)
+{
+    QSqlQuery query(s_db->Connection());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, `number`, status, "
+        "statusdate, userid) SELECT seq, UUID(), 'W', -1, CONCAT('N-', seq), 'Sent', "
+        "'2026-12-01', 1 FROM seq_1_to_1000")))
+        << query.lastError().text().toStdString();
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Open();
+    list.WaitForRows();
+    m_form->resize(1200, 400);
+    m_form->show();
+    ASSERT_TRUE(query.exec(QStringLiteral("RENAME TABLE seodocument TO seodocument_away")));
+    m_form->DBG()->scrollToBottom();
+    m_form->DBG()->viewport()->grab();
+    m_form->DBG()->scrollTo(m_form->DBG()->model()->index(500, 2));
+    m_form->DBG()->viewport()->grab();
+    EXPECT_TRUE(m_ui.Calls().isEmpty()) << "nothing is asked while the grid draws";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(query.exec(QStringLiteral("RENAME TABLE seodocument_away TO seodocument")));
+    const auto messages = m_ui.CallsOf(ScriptedUserInteraction::CallKind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].Text.contains(QStringLiteral("seodocument")));
+    EXPECT_TRUE(list.ValueAt(999, 0).isNull()) << "the rows not read stay blank";
 }
 
 TEST_F(SeoViewerFormTest, ContextMenuOpensOnRowsOnly)
