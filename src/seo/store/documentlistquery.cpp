@@ -185,7 +185,7 @@ DocumentListQuery::Order DocumentListQuery::OrderBy(const QString &sortedFields)
         lastDescending = direction == u"DESC";
         const QString suffix = lastDescending ? QStringLiteral(" DESC") : QString();
         if (field.compare(u"status", Qt::CaseInsensitive) == 0) {
-            keys << StatusCaption() + suffix << QStringLiteral("sd.status") + suffix;
+            keys << StatusCaption() + suffix;
         } else if (const Computed *column = FindComputed(field)) {
             keys << column->Sort + suffix;
             order.Tables << column->Tables;
