@@ -213,13 +213,10 @@ void TSEODM::SeoDocumentZQAfterOpen(SqlDataSet &dataSet)
 bool TSEODM::TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const
 {
     // The database looks, so that the rows of a long list need not be read for it.
-    const auto *list = dynamic_cast<const DocumentListQuery *>(dataSet.Keyset());
-    if (!list)
-        return false;
     QSqlQuery query(dataSet.Connection());
-    host::ExecOrThrow(query, list->ExistsSql({QStringLiteral("p.`name` IS NULL AND "
-                                                             "sd.seodirection = 1"),
-                                              {QStringLiteral("p")}}));
+    const ListCondition inboundWithoutPartner{
+        QStringLiteral("p.`name` IS NULL AND sd.seodirection = 1"), {QStringLiteral("p")}};
+    host::ExecOrThrow(query, ListQuery()->ExistsSql(inboundWithoutPartner));
     return query.next() && query.value(0).toBool();
 }
 

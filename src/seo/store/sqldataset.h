@@ -46,7 +46,6 @@ public:
     // Reads the rows through a keyset query from the next opening on (nullptr: the statement
     // of SetSql again).
     void SetKeysetQuery(std::shared_ptr<const KeysetQuery> query);
-    const KeysetQuery *Keyset() const { return m_keyset.get(); }
     // The table posts write to and its key column; without one the dataset is read-only.
     void SetUpdateTable(const QString &table, const QString &keyField);
 
