@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace seo {
 
@@ -34,13 +33,13 @@ ChangeFetcher::ChangeFetcher(edn::IEDispatchNote &service, QString apiKey,
     qRegisterMetaType<seo::FetchLogLine>();
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &ChangeFetcher::SendRequest);
-    connect(&m_call, &QFutureWatcher<CallResult>::finished, this, &ChangeFetcher::PageArrived);
 }
 
 ChangeFetcher::~ChangeFetcher()
 {
     m_cancelled = true;
-    m_call.waitForFinished();
+    if (m_call.joinable())
+        m_call.join();
     // The workers hand their lines over before they end; serve them until the last has ended.
     while (m_runningWorkers > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -131,26 +130,43 @@ void ChangeFetcher::SendRequest()
         FinishWhenIdle();
         return;
     }
-    edn::IEDispatchNote *service = &m_service;
     const edn::TRole role = Roles().at(m_roleIndex).role;
     const int page = m_pageIndex;
     const double day = edn::FromLocal(QDateTime(m_day, QTime(0, 0)));
-    m_call.setFuture(QtConcurrent::run([service, role, key = m_apiKey, page, day] {
-        CallResult result;
-        result.Ok = service->Changes(role, key, page, day, 0, result.StatusCode, result.Page,
-                                     result.Problem);
-        return result;
-    }));
+    m_call = std::jthread([this, role, key = m_apiKey, page, day] {
+        m_answer = Call(m_service, role, key, page, day);
+        QMetaObject::invokeMethod(this, &ChangeFetcher::PageArrived, Qt::QueuedConnection);
+    });
+}
+
+ChangeFetcher::CallResult ChangeFetcher::Call(edn::IEDispatchNote &service, edn::TRole role,
+                                              const QString &apiKey, int page, double day)
+{
+    CallResult result;
+    try {
+        result.Ok = service.Changes(role, apiKey, page, day, 0, result.StatusCode, result.Page,
+                                    result.Problem);
+    } catch (const std::exception &error) {
+        result = {};
+        result.Problem.Detail = QString::fromUtf8(error.what());
+    } catch (...) {
+        result = {};
+        result.Problem.Detail = QStringLiteral("neočekivana greška");
+    }
+    return result;
 }
 
 void ChangeFetcher::PageArrived()
 {
+    // The destructor may have joined the call already and be serving the notice of its end.
+    if (m_call.joinable())
+        m_call.join();
     m_sinceRequest.start();
     if (m_cancelled) {
         FinishWhenIdle();
         return;
     }
-    const CallResult result = m_call.result();
+    const CallResult result = std::exchange(m_answer, {});
     if (!result.Ok || result.StatusCode != 200) {
         LogCommunicationError(result.StatusCode == 0 || result.StatusCode == 200
                                   ? result.Problem.Detail
@@ -202,10 +218,11 @@ void ChangeFetcher::StartWorker()
                                   std::exchange(m_changes, {}), m_connectionName);
     connect(worker, &TPrimeThrd::Report, this, &ChangeFetcher::Log,
             Qt::BlockingQueuedConnection);
-    connect(worker, &QThread::finished, this, [this, worker] {
-        --m_runningWorkers;
+    connect(worker, &TPrimeThrd::Merged, this, [this, worker] {
         m_tally += worker->Tally();
-        worker->deleteLater();
+        // Waits for the rest of the thread's end, so that a worker counted as done has ended.
+        delete worker;
+        --m_runningWorkers;
         if (m_runningWorkers > 0)
             return;
         if (m_waitingForWorkers) {
@@ -214,9 +231,9 @@ void ChangeFetcher::StartWorker()
         } else if (m_cancelled || m_day > m_last) {
             FinishWhenIdle();
         }
-    });
+    }, Qt::QueuedConnection);
     ++m_runningWorkers;
-    worker->start();
+    worker->Start();
 }
 
 void ChangeFetcher::Log(const FetchLogLine &line)
@@ -238,7 +255,7 @@ void ChangeFetcher::LogCommunicationError(const QString &reason)
 
 void ChangeFetcher::FinishWhenIdle()
 {
-    if (!m_running || m_runningWorkers > 0 || m_call.isRunning())
+    if (!m_running || m_runningWorkers > 0 || m_call.joinable())
         return;
     m_running = false;
     Q_EMIT Finished(m_withErrors, m_cancelled);

@@ -9,9 +9,10 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
+
+#include <thread>
 
 namespace edn {
 class IEDispatchNote;
@@ -21,8 +22,10 @@ namespace seo {
 
 // Pulls the service's change feed for a range of days, role by role and page by page, and
 // has every role's day merged by a worker thread of its own once all its pages are read. Lives
-// on the user-interface thread and never blocks it: each service call runs on a thread of the
-// pool, pauses are timers, and the results arrive through the event loop.
+// on the user-interface thread and never blocks it: each service call runs on a thread of its
+// own, pauses are timers, and the results arrive through the event loop. Every thread it starts
+// is joined before its result is taken, so that when Finished comes none of them is left: a
+// program may end right after it.
 class ChangeFetcher : public QObject {
     Q_OBJECT
 
@@ -74,6 +77,10 @@ private:
         edn::TProblemDetails Problem;
     };
     static const QList<Role> &Roles();
+    // One call of the service; an exception it raises becomes a failed call, for it must not
+    // leave the thread that made it.
+    static CallResult Call(edn::IEDispatchNote &service, edn::TRole role, const QString &apiKey,
+                           int page, double day);
 
     void NextDay();
     void StartRole();
@@ -107,7 +114,10 @@ private:
     QList<edn::TBusinessChangePublicModel> m_changes;
     QElapsedTimer m_sinceRequest;
     QTimer m_pause;
-    QFutureWatcher<CallResult> m_call;
+    // The answer of the call on its way: written by the call's thread, read once it is joined.
+    CallResult m_answer;
+    // The call on its way; joinable until its answer is taken.
+    std::jthread m_call;
 };
 
 } // namespace seo

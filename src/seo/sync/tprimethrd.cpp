@@ -23,10 +23,16 @@ TPrimeThrd::TPrimeThrd(QDate day, QString roleText, int direction, int totalCoun
     , m_connectionToClone(std::move(connectionToClone))
 {}
 
-void TPrimeThrd::run()
+void TPrimeThrd::Start()
+{
+    m_thread = std::jthread([this] { Run(); });
+}
+
+void TPrimeThrd::Run()
 {
     for (const FetchLogLine &line : UpdateDBData())
         Q_EMIT Report(line);
+    Q_EMIT Merged();
 }
 
 QList<FetchLogLine> TPrimeThrd::UpdateDBData()

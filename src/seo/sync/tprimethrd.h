@@ -6,7 +6,9 @@
 #include <edispatchnote/businesschangepublicmodelfilterresponse.h>
 
 #include <QDate>
-#include <QThread>
+#include <QObject>
+
+#include <thread>
 
 namespace seo {
 
@@ -14,24 +16,33 @@ namespace seo {
 // its log lines to the thread that started it, waiting until each has been taken. It writes
 // through a connection of its own; merges of every program take turns through the database's
 // merge lock.
-class TPrimeThrd : public QThread {
+//
+// The thread is joined when the object goes, so that nothing the owner does afterwards, the
+// end of the program included, overlaps the end of the thread. A QThread would not do: its
+// thread is detached, and wait() returns before the thread's own clean-up in the database
+// client and OpenSSL has run, which then races the program's exit handlers.
+class TPrimeThrd : public QObject {
     Q_OBJECT
 
 public:
     TPrimeThrd(QDate day, QString roleText, int direction, int totalCount,
                QList<edn::TBusinessChangePublicModel> changes, QString connectionToClone);
 
-    // What the merge added and changed; read once the thread has finished.
+    // Starts the merge; connect to the signals first.
+    void Start();
+
+    // What the merge added and changed; read once Merged has arrived.
     const MergeTally &Tally() const { return m_tally; }
 
 Q_SIGNALS:
     // Emitted from the worker; a blocking connection makes the worker wait for the receiver.
     void Report(const seo::FetchLogLine &line);
-
-protected:
-    void run() override;
+    // Emitted from the worker after its last line. The thread is still ending: deleting the
+    // object waits for that.
+    void Merged();
 
 private:
+    void Run();
     QList<FetchLogLine> UpdateDBData();
 
     const QDate m_day;
@@ -42,6 +53,8 @@ private:
     // The name of the connection whose settings the worker's own connection copies.
     const QString m_connectionToClone;
     MergeTally m_tally;
+    // Declared last, so that it is joined before the members its thread uses go.
+    std::jthread m_thread;
 };
 
 } // namespace seo

@@ -8,7 +8,9 @@
 #include <seo/sync/changefetcher.h>
 #include <seo/sync/seogetchangesform.h>
 
+#include <edispatchnote/datetimes.h>
 #include <edispatchnote/edispatchnoteclient.h>
+#include <edispatchnote/iedispatchnote.h>
 #include <host/error.h>
 
 #include <QCalendarWidget>
@@ -25,6 +27,8 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <atomic>
 
 namespace {
 
@@ -493,6 +497,112 @@ TEST_F(ChangeFetcherTest, FormEndsWithWhatTheFetchAddedAndChanged)
         EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Zatvori"));
         if (&c == &cases[0])
             SaveScreenshot(form, QStringLiteral("get-changes-end.png"));
+    }
+}
+
+// A service whose every page is empty, and which raises instead of answering on one day. It
+// counts the threads that called it and those of them that have ended completely, their
+// thread-local clean-up included: a program ends right after a fetch, and a thread whose
+// clean-up (OpenSSL's, the database client's) is still to run then races the exit handlers.
+class ThreadCountingService : public edn::IEDispatchNote {
+public:
+    explicit ThreadCountingService(QDate failingDay)
+        : m_failingDay(failingDay)
+    {
+        s_started = 0;
+        s_ended = 0;
+    }
+
+    bool Changes(edn::TRole, const QString &, int, double day, int, int &statusCode,
+                 edn::TBusinessChangePublicModelFilterResponse &page,
+                 edn::TProblemDetails &) override
+    {
+        thread_local const ThreadProbe probe;
+        ++m_calls;
+        if (edn::DatePart(day) == m_failingDay)
+            throw host::Error(QStringLiteral("servis ne radi"));
+        statusCode = 200;
+        page = {};
+        return true;
+    }
+    bool PostRequest(const QString &, const QString &, const edn::TRequest &, const edn::TOutput &,
+                     int &, QString &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool ResourceById(edn::TRole, edn::TModel, edn::TResourceType, const QString &,
+                      const QString &, const QString &, int &, QString &,
+                      edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    using edn::IEDispatchNote::ParseXML;
+    bool ParseXML(const QString &, edn::TEnvelope &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool DetailsById(edn::TRole, edn::TModel, const QString &, const QString &, int &,
+                     edn::TPublicCommonApiViewModel &, edn::TProblemDetails &) override
+    {
+        return false;
+    }
+    bool Subscribe(const QString &, int &, edn::TCompanyWebhookSubscriptionApiViewModel &,
+                   edn::TProblemDetails &) override
+    {
+        return false;
+    }
+
+    int Calls() const { return m_calls; }
+    static int ThreadsStarted() { return s_started; }
+    static int ThreadsEnded() { return s_ended; }
+
+private:
+    struct ThreadProbe {
+        ThreadProbe() { ++s_started; }
+        ~ThreadProbe() { ++s_ended; }
+    };
+
+    const QDate m_failingDay;
+    std::atomic<int> m_calls = 0;
+    // Static, for a thread may end after the service object has gone.
+    static inline std::atomic<int> s_started = 0;
+    static inline std::atomic<int> s_ended = 0;
+};
+
+TEST(ChangeFetcherThreadsTest, EveryThreadHasEndedWhenTheFetchEndsAndARaisingCallIsLogged)
+{
+    const QDate day2 = Day1.addDays(1);
+    struct Case {
+        const char *name;
+        QDate failingDay;
+        bool complete;
+        int calls;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"every call answers", {}, true, 8, {}},
+        // The day's remaining roles are not asked after a failed call.
+        {"a call raises on the second day", day2, false, 5,
+         {QStringLiteral("02.12.2026|%1 Promene na %2, strana 1: servis ne radi")
+              .arg(seo::res::SEO_GET_CHANGES_CALL_ERR, seo::res::SEO_THIRDPARTY_DOCS)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreadCountingService service(c.failingDay);
+        // No change reaches a merge, so the connection is never opened.
+        seo::ChangeFetcher fetcher(service, Key, QStringLiteral("unused"), 0);
+        QStringList errors;
+        QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine,
+                         [&errors](const FetchLogLine &line) {
+                             if (line.IsError())
+                                 errors << line.Date + QLatin1Char('|') + line.Message;
+                         });
+        EXPECT_EQ(fetcher.Run(Day1, day2), c.complete);
+        EXPECT_EQ(service.Calls(), c.calls);
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_GT(ThreadCountingService::ThreadsStarted(), 0);
+        EXPECT_EQ(ThreadCountingService::ThreadsEnded(), ThreadCountingService::ThreadsStarted())
+            << "a thread of the fetch outlives it";
     }
 }
 
