@@ -151,6 +151,11 @@ const Computed *FindComputed(const QString &field)
     return found == columns.end() ? nullptr : &*found;
 }
 
+// Texts sort by their first 64 characters (128 bytes of collation weights); rows alike that
+// far keep the order of their keys. A million addresses sort in half the time, and a shown
+// address or name is seldom longer.
+const QString SortLength = QStringLiteral("SET STATEMENT max_sort_length=128 FOR ");
+
 } // namespace
 
 DocumentListQuery::DocumentListQuery(QList<ListCondition> conditions, bool withAssigned)
@@ -236,7 +241,7 @@ QList<ListCondition> DocumentListQuery::Conditions() const
 
 QString DocumentListQuery::Sql(const QString &sortedFields) const
 {
-    return QStringLiteral("SELECT ") + SelectList() + QLatin1Char(' ')
+    return SortLength + QStringLiteral("SELECT ") + SelectList() + QLatin1Char(' ')
         + From(AllTables, Conditions()) + QStringLiteral(" ORDER BY ")
         + OrderBy(sortedFields).Sql;
 }
@@ -257,7 +262,8 @@ QString DocumentListQuery::KeyField() const
 QString DocumentListQuery::KeysSql(const QString &sortedFields) const
 {
     const Order order = OrderBy(sortedFields);
-    return QStringLiteral("SELECT sd.seodocumentid ") + From(order.Tables, Conditions())
+    return SortLength + QStringLiteral("SELECT sd.seodocumentid ")
+        + From(order.Tables, Conditions())
         + QStringLiteral(" ORDER BY ") + order.Sql;
 }
 
