@@ -11,8 +11,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
-#include <QUuid>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <numeric>
@@ -21,16 +19,12 @@ namespace seo {
 
 SqlDataSet::SqlDataSet(QObject *parent)
     : QObject(parent)
-{
-    connect(&m_keysWatcher, &QFutureWatcher<KeysResult>::finished, this, &SqlDataSet::KeysRead);
-}
+{}
 
 SqlDataSet::~SqlDataSet()
 {
     // The keys being read are for nobody now, but their connections must close first.
     DropKeysReading();
-    for (QFuture<KeysResult> &future : m_abandoned)
-        future.waitForFinished();
 }
 
 void SqlDataSet::SetKeysetQuery(std::shared_ptr<const KeysetQuery> query)
@@ -247,43 +241,24 @@ void SqlDataSet::DropKeysReading()
     if (!m_keysPending)
         return;
     m_keysPending = false;
-    // A reading still under way is let finish on its own; the dataset waits for it only
-    // when it goes, for the reading runs code of this library.
-    std::erase_if(m_abandoned, [](const QFuture<KeysResult> &future) {
-        return future.isFinished();
+    // A reading still under way is let finish on its own, unheard; it is waited for only when
+    // it has ended or the dataset goes.
+    std::erase_if(m_abandoned, [](const std::unique_ptr<KeysReader> &reader) {
+        return reader->IsDone();
     });
-    if (!m_keysWatcher.isFinished())
-        m_abandoned.push_back(m_keysWatcher.future());
-    // An empty future drops the reading's notice, which may still be to come.
-    m_keysWatcher.setFuture(QFuture<KeysResult>());
+    if (m_reader) {
+        m_reader->disconnect(this);
+        if (!m_reader->IsDone())
+            m_abandoned.push_back(std::move(m_reader));
+        m_reader.reset();
+    }
 }
 
 void SqlDataSet::StartReadingKeys(const QString &sql)
 {
     m_keysPending = true;
-    const QString connectionName = m_connection.connectionName();
-    m_keysWatcher.setFuture(QtConcurrent::run([connectionName, sql] {
-        KeysResult result;
-        // A connection may only be used by the thread that opened it: this thread opens its
-        // own, with the same settings, and closes it again.
-        const QString name = QStringLiteral("keys-") + QUuid::createUuid().toString();
-        {
-            QSqlDatabase connection = QSqlDatabase::cloneDatabase(connectionName, name);
-            try {
-                if (!connection.open())
-                    throw host::SqlError(QStringLiteral("Otvaranje veze sa bazom"), connection.lastError());
-                QSqlQuery query(connection);
-                query.setForwardOnly(true);
-                host::ExecOrThrow(query, sql);
-                while (query.next())
-                    result.Keys.push_back(query.value(0).toLongLong());
-            } catch (const host::Error &error) {
-                result.Error = error.Text();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return result;
-    }));
+    m_reader = std::make_unique<KeysReader>(m_connection.connectionName(), sql);
+    connect(m_reader.get(), &KeysReader::Done, this, &SqlDataSet::KeysRead);
 }
 
 void SqlDataSet::KeysRead()
@@ -298,7 +273,7 @@ QString SqlDataSet::TakeKeys()
     if (!m_keysPending)
         return {};
     m_keysPending = false;
-    KeysResult result = m_keysWatcher.future().takeResult();
+    KeysReader::Result result = m_reader->Take();
     // A dataset closed since the reading began has no use for it.
     if (!m_window || !result.Error.isEmpty()) {
         m_reordering = false;
@@ -340,7 +315,6 @@ void SqlDataSet::WaitForRows()
         PutKeys(ReadKeys(m_sortedFields));
         return;
     }
-    m_keysWatcher.waitForFinished();
     const QString error = TakeKeys();
     if (!error.isEmpty())
         throw host::Error(error);

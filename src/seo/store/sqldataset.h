@@ -2,10 +2,10 @@
 
 #include "datafield.h"
 #include "keysetquery.h"
+#include "keysreader.h"
 #include "rowstore.h"
 #include "windowedrows.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -177,16 +177,12 @@ private:
     RowStore m_rows;
     std::shared_ptr<const KeysetQuery> m_keyset;
     std::unique_ptr<WindowedRows> m_window;
-    struct KeysResult {
-        std::vector<qint64> Keys;
-        QString Error;
-    };
-    QFutureWatcher<KeysResult> m_keysWatcher;
+    std::unique_ptr<KeysReader> m_reader;
     bool m_keysPending = false;
     // The keys being read are in a new order, for a sort.
     bool m_reordering = false;
     // Readings let go before they finished; the dataset waits for them when it goes.
-    std::vector<QFuture<KeysResult>> m_abandoned;
+    std::vector<std::unique_ptr<KeysReader>> m_abandoned;
     // The keys statement of an opening whose reading has not begun yet.
     QString m_keysSqlToRead;
     QList<QVariant> m_buffer;
