@@ -1,4 +1,5 @@
 #include "../store/seodmfixture.h"
+#include "edispatchnote/refusingservice.h"
 #include "edispatchnote/sandboxprocess.h"
 #include "support/screenshot.h"
 
@@ -504,7 +505,7 @@ TEST_F(ChangeFetcherTest, FormEndsWithWhatTheFetchAddedAndChanged)
 // counts the threads that called it and those of them that have ended completely, their
 // thread-local clean-up included: a program ends right after a fetch, and a thread whose
 // clean-up (OpenSSL's, the database client's) is still to run then races the exit handlers.
-class ThreadCountingService : public edn::IEDispatchNote {
+class ThreadCountingService : public edntest::RefusingService {
 public:
     explicit ThreadCountingService(QDate failingDay)
         : m_failingDay(failingDay)
@@ -524,32 +525,6 @@ public:
         statusCode = 200;
         page = {};
         return true;
-    }
-    bool PostRequest(const QString &, const QString &, const edn::TRequest &, const edn::TOutput &,
-                     int &, QString &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool ResourceById(edn::TRole, edn::TModel, edn::TResourceType, const QString &,
-                      const QString &, const QString &, int &, QString &,
-                      edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    using edn::IEDispatchNote::ParseXML;
-    bool ParseXML(const QString &, edn::TEnvelope &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool DetailsById(edn::TRole, edn::TModel, const QString &, const QString &, int &,
-                     edn::TPublicCommonApiViewModel &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool Subscribe(const QString &, int &, edn::TCompanyWebhookSubscriptionApiViewModel &,
-                   edn::TProblemDetails &) override
-    {
-        return false;
     }
 
     int Calls() const { return m_calls; }

@@ -1,4 +1,5 @@
 #include "../store/seodmfixture.h"
+#include "edispatchnote/refusingservice.h"
 #include "edispatchnote/sandboxprocess.h"
 
 #include <seo/module/moduleobjects.h>
@@ -88,34 +89,8 @@ TEST_F(SubscriptionTest, RefusedCallRaisesTheErrorTextWithTheDetail)
 
 // The service as far as this test needs it: a subscription that answers at once and notes
 // whether the host could still act while the call ran.
-class PausedHostProbe : public edn::IEDispatchNote {
+class PausedHostProbe : public edntest::RefusingService {
 public:
-    bool Changes(edn::TRole, const QString &, int, double, int, int &,
-                 edn::TBusinessChangePublicModelFilterResponse &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool PostRequest(const QString &, const QString &, const edn::TRequest &, const edn::TOutput &,
-                     int &, QString &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool ResourceById(edn::TRole, edn::TModel, edn::TResourceType, const QString &,
-                      const QString &, const QString &, int &, QString &,
-                      edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    using edn::IEDispatchNote::ParseXML;
-    bool ParseXML(const QString &, edn::TEnvelope &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
-    bool DetailsById(edn::TRole, edn::TModel, const QString &, const QString &, int &,
-                     edn::TPublicCommonApiViewModel &, edn::TProblemDetails &) override
-    {
-        return false;
-    }
     bool Subscribe(const QString &, int &statusCode,
                    edn::TCompanyWebhookSubscriptionApiViewModel &subscription,
                    edn::TProblemDetails &) override
