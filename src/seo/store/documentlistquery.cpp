@@ -70,61 +70,52 @@ QString TravelAddress(const char *objectCode, const char *inboundAlias, const ch
 
 // A status sorts by the caption the list shows, not by its code: its place among the
 // codes ordered by caption, a number the server sorts quickly. An unknown code comes first.
-QString StatusCaption()
+const QString &StatusCaption()
 {
-    std::vector<TMapDesc> entries(SeoVocabulary::CSeoMap().begin(),
-                                  SeoVocabulary::CSeoMap().end());
-    QCollator collator(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-    std::sort(entries.begin(), entries.end(), [&collator](const TMapDesc &a, const TMapDesc &b) {
-        return collator.compare(a.Description, b.Description) < 0;
-    });
-    QStringList codes;
-    for (const TMapDesc &entry : entries)
-        codes << QLatin1Char('\'') + entry.Name + QLatin1Char('\'');
-    return QStringLiteral("FIELD(sd.status, %1)").arg(codes.join(QStringLiteral(", ")));
+    static const QString rank = [] {
+        std::vector<TMapDesc> entries(SeoVocabulary::CSeoMap().begin(),
+                                      SeoVocabulary::CSeoMap().end());
+        QCollator collator(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+        std::sort(entries.begin(), entries.end(), [&collator](const TMapDesc &a, const TMapDesc &b) {
+            return collator.compare(a.Description, b.Description) < 0;
+        });
+        QStringList codes;
+        for (const TMapDesc &entry : entries)
+            codes << QLatin1Char('\'') + entry.Name + QLatin1Char('\'');
+        return QStringLiteral("FIELD(sd.status, %1)").arg(codes.join(QStringLiteral(", ")));
+    }();
+    return rank;
 }
 
 struct Computed {
     const char *Name;
-    QString Select;     // the column as the statement selects it
-    QString Sort;       // what a sort by it compares
-    QStringList Tables; // the joins both read
+    QString Value;      // what a sort by it compares; the statement selects it as a text
+    QStringList Tables; // the joins it reads
 };
 
 const std::vector<Computed> &ComputedColumns()
 {
+    const QString d = QStringLiteral("d");
     static const std::vector<Computed> columns{
         {"DocumentNumber", QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.`number`, d.`number`)"),
-         QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.`number`, d.`number`)"),
-         {QStringLiteral("d")}},
-        {"DocPartner", QStringLiteral("p.`name`"), QStringLiteral("p.`name`"),
-         {QStringLiteral("d"), QStringLiteral("p")}},
-        {"deliveryaddress",
-         TravelAddress("deliveryaddressobjectcode", "w", "pa"),
-         TravelAddress("deliveryaddressobjectcode", "w", "pa"),
-         {QStringLiteral("d"), QStringLiteral("w"), QStringLiteral("pa")}},
-        {"despatchaddress",
-         TravelAddress("despatchaddressobjectcode", "pa", "w"),
-         TravelAddress("despatchaddressobjectcode", "pa", "w"),
-         {QStringLiteral("d"), QStringLiteral("w"), QStringLiteral("pa")}},
-        {"warehouseid", QStringLiteral("d.warehouseid,''"), QStringLiteral("d.warehouseid"),
-         {QStringLiteral("d")}},
-        {"partneraddressid", QStringLiteral("d.partneraddressid,''"),
-         QStringLiteral("d.partneraddressid"), {QStringLiteral("d")}},
-        {"documentissuedate", QStringLiteral("d.documentissuedate,''"),
-         QStringLiteral("d.documentissuedate"), {QStringLiteral("d")}},
-        {"customerCode", QStringLiteral("p.code,''"), QStringLiteral("p.code"),
-         {QStringLiteral("d"), QStringLiteral("p")}},
-        {"customerPublicFundsUserNumber", QStringLiteral("p.debtorcompanynumber,''"),
-         QStringLiteral("p.debtorcompanynumber"), {QStringLiteral("d"), QStringLiteral("p")}},
+         {d}},
+        {"DocPartner", QStringLiteral("p.`name`"), {d, QStringLiteral("p")}},
+        {"deliveryaddress", TravelAddress("deliveryaddressobjectcode", "w", "pa"),
+         {d, QStringLiteral("w"), QStringLiteral("pa")}},
+        {"despatchaddress", TravelAddress("despatchaddressobjectcode", "pa", "w"),
+         {d, QStringLiteral("w"), QStringLiteral("pa")}},
+        {"warehouseid", QStringLiteral("d.warehouseid"), {d}},
+        {"partneraddressid", QStringLiteral("d.partneraddressid"), {d}},
+        {"documentissuedate", QStringLiteral("d.documentissuedate"), {d}},
+        {"customerCode", QStringLiteral("p.code"), {d, QStringLiteral("p")}},
+        {"customerPublicFundsUserNumber", QStringLiteral("p.debtorcompanynumber"),
+         {d, QStringLiteral("p")}},
         {"estimateddeliverydatetime", QStringLiteral("ds.estimateddeliveryend"),
-         QStringLiteral("ds.estimateddeliveryend"), {QStringLiteral("d"), QStringLiteral("ds")}},
+         {d, QStringLiteral("ds")}},
         {"estimateddespatchdatetime", QStringLiteral("ds.estimateddespatch"),
-         QStringLiteral("ds.estimateddespatch"), {QStringLiteral("d"), QStringLiteral("ds")}},
-        {"actualdespatchdatetime", QStringLiteral("ds.actualdespatch"),
-         QStringLiteral("ds.actualdespatch"), {QStringLiteral("d"), QStringLiteral("ds")}},
-        {"UserName", QStringLiteral("u.firstname,' ',u.lastname"),
-         QStringLiteral("CONCAT(u.firstname,' ',u.lastname)"), {QStringLiteral("u")}},
+         {d, QStringLiteral("ds")}},
+        {"actualdespatchdatetime", QStringLiteral("ds.actualdespatch"), {d, QStringLiteral("ds")}},
+        {"UserName", QStringLiteral("CONCAT(u.firstname,' ',u.lastname)"), {QStringLiteral("u")}},
     };
     return columns;
 }
@@ -136,7 +127,7 @@ const QString &SelectList()
         QStringList columns{QStringLiteral("sd.*")};
         for (const Computed &column : ComputedColumns())
             columns << QStringLiteral("CONCAT(%1) AS `%2`")
-                           .arg(column.Select, QLatin1String(column.Name));
+                           .arg(column.Value, QLatin1String(column.Name));
         return columns.join(QStringLiteral(", "));
     }();
     return list;
@@ -192,7 +183,7 @@ DocumentListQuery::Order DocumentListQuery::OrderBy(const QString &sortedFields)
         if (field.compare(u"status", Qt::CaseInsensitive) == 0) {
             keys << StatusCaption() + suffix;
         } else if (const Computed *column = FindComputed(field)) {
-            keys << column->Sort + suffix;
+            keys << column->Value + suffix;
             order.Tables << column->Tables;
         } else {
             keys << QStringLiteral("sd.`%1`").arg(field.toLower()) + suffix;
