@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace seo {
 
@@ -310,9 +311,8 @@ void SqlDataSet::WaitForRows()
         return;
     if (!m_keysSqlToRead.isEmpty()) {
         // Not begun yet: read here and now.
-        m_keysSqlToRead.clear();
         m_keysPending = false;
-        PutKeys(ReadKeys(m_sortedFields));
+        PutKeys(ReadKeys(std::exchange(m_keysSqlToRead, QString())));
         return;
     }
     const QString error = TakeKeys();
@@ -320,11 +320,11 @@ void SqlDataSet::WaitForRows()
         throw host::Error(error);
 }
 
-std::vector<qint64> SqlDataSet::ReadKeys(const QString &sortedFields) const
+std::vector<qint64> SqlDataSet::ReadKeys(const QString &sql) const
 {
     QSqlQuery query(m_connection);
     query.setForwardOnly(true);
-    host::ExecOrThrow(query, m_keyset->KeysSql(sortedFields));
+    host::ExecOrThrow(query, sql);
     std::vector<qint64> keys;
     while (query.next())
         keys.push_back(query.value(0).toLongLong());
@@ -376,11 +376,10 @@ void SqlDataSet::SetSortedFields(const QString &sortedFields)
         const bool shortList = AllRowsKnown() && RecordCount() < HeadRows;
         DropKeysReading();
         m_reordering = true;
-        if (shortList) {
-                PutKeys(ReadKeys(sorted));
-        } else {
+        if (shortList)
+            PutKeys(ReadKeys(sql));
+        else
             StartReadingKeys(sql);
-        }
         return;
     }
     // Checked before it is kept: a rejected sort leaves the dataset as it was.

@@ -153,8 +153,8 @@ private:
     void StartBrowsing();
     // The after-open hook, which closes the dataset again when it fails, and the notice.
     void RunAfterOpen();
-    // Every row's key in the order of the sort, read on this dataset's connection.
-    std::vector<qint64> ReadKeys(const QString &sortedFields) const;
+    // Every row's key by a keys statement, read on this dataset's connection.
+    std::vector<qint64> ReadKeys(const QString &sql) const;
     void StartReadingKeys(const QString &sql);
     // Waits for a reading of keys and lets its result go.
     void DropKeysReading();
