@@ -20,9 +20,16 @@ bool Importable(const TRowSnapshot &row)
     return row.DocumentId == 0 && !StatusIs(row, "Rejected") && !StatusIs(row, "Cancelled");
 }
 
-} // namespace
+// A request, download or import works on the document as saved: while the row has unsaved
+// edits (a picked host document not yet applied) it would act on what is not there yet, or
+// save the edits unasked.
+TActionState UnlessEditing(const TRowSnapshot &row, TActionState state)
+{
+    state.Enabled = state.Enabled && !row.Editing;
+    return state;
+}
 
-TActionState ActionAvailability(TActionId action, const TRowSnapshot &row)
+TActionState Rule(TActionId action, const TRowSnapshot &row)
 {
     switch (action) {
     // The list offers no adding, deleting or subscribing; the tax exemptions keep their menu
@@ -80,4 +87,30 @@ TActionState ActionAvailability(TActionId action, const TRowSnapshot &row)
     return {};
 }
 
+} // namespace
+
+TActionState ActionAvailability(TActionId action, const TRowSnapshot &row)
+{
+    switch (action) {
+    case TActionId::CancelDespatchAction:
+    case TActionId::TransportationStartAction:
+    case TActionId::AcceptReceiptAction:
+    case TActionId::RejectReceiptAction:
+    case TActionId::DeliveryConfirmationAction:
+    case TActionId::getInvoiceAction:
+    case TActionId::DownloadXMLAction:
+    case TActionId::getXMLEmbeddedPDFReprAction:
+    case TActionId::ImportDespatchAdviceAction:
+    case TActionId::ImportReceiptAdviceAction:
+    case TActionId::getEmbededFilesAction:
+    case TActionId::getDocumentSignatureAction:
+    case TActionId::getExternalReferenceLinksAction:
+    case TActionId::getPDFAction:
+        return UnlessEditing(row, Rule(action, row));
+    default:
+        return Rule(action, row);
+    }
+}
+
 } // namespace seo
+

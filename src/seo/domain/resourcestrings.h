@@ -178,6 +178,11 @@ inline const QString SEO_DOC_CHECK_EVIDENCE = QStringLiteral(
     "ovom.");
 inline const QString SEO_DOK_LINKING_WRONG_TYPE_WARNING =
     QStringLiteral("SEO zapisi mogu biti povezani samo sa dokumentima istog tipa i smera.");
+inline const QString SEO_DOC_LINK_CHANGED_MEANWHILE = QStringLiteral(
+    "Veza ovog SEO zapisa je u međuvremenu promenjena na drugom mestu. Otkažite izmenu, "
+    "osvežite prikaz i pokušajte ponovo.");
+inline const QString SEO_DOC_LINKED_DOCUMENT_GONE =
+    QStringLiteral("Izabrani dokument više ne postoji.");
 
 // Status requests.
 inline const QString DESPATCH_ADVICE_CANCELATION_COMMENT_CAP =

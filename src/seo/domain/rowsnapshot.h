@@ -15,7 +15,7 @@ struct TRowSnapshot {
     std::optional<int> Direction;
     // `status`, the service's code ("Sent", "Received", ...).
     QString Status;
-    // `seoid` is not null.
+    // `seoid` is neither null nor empty.
     bool HasSeoId = false;
     // `documentid`, the linked host document; a null reads 0.
     qint64 DocumentId = 0;

@@ -1,5 +1,7 @@
 #include "documentlistquery.h"
 
+#include "addressrule.h"
+
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/seovocabulary.h>
 
@@ -46,26 +48,14 @@ const QStringList TableColumns{
     QStringLiteral("partnername"),      QStringLiteral("changedates"),
 };
 
-// Street, city and zip: the city after the street only when the street is not blank, the zip
-// only when street and city are not both blank.
-QString Address(const char *alias)
-{
-    return QStringLiteral(
-               "CONCAT(IF(LENGTH(TRIM(%1.address))=0,'',%1.address), "
-               "IF(LENGTH(TRIM(%1.city))=0,'', IF(LENGTH(TRIM(%1.address))=0,'',"
-               "CONCAT(', ', %1.city))), "
-               "IF(LENGTH(TRIM(%1.zip))=0,'', IF(LENGTH(TRIM(CONCAT(%1.address, %1.city)))=0,"
-               "'',CONCAT(', ', %1.zip))))")
-        .arg(QLatin1String(alias));
-}
-
 // The address a row shows: an unlinked row the service's object code; a linked one the
 // address on the side the document travels from (despatch) or to (delivery).
 QString TravelAddress(const char *objectCode, const char *inboundAlias, const char *otherAlias)
 {
     return QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.%1, IF(%2, %3, %4))")
         .arg(QLatin1String(objectCode), DirectionCondition(TDocumentDirection::Inbound),
-             Address(inboundAlias), Address(otherAlias));
+             ComposedAddressSql(QLatin1String(inboundAlias)),
+             ComposedAddressSql(QLatin1String(otherAlias)));
 }
 
 // A status sorts by the caption the list shows, not by its code: its place among the

@@ -1,8 +1,10 @@
 #include "seodm.h"
 
+#include "addressrule.h"
 #include "displaytext.h"
 #include "seosql.h"
 
+#include <seo/domain/documentdirection.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
 #include <seo/module/moduleobjects.h>
@@ -141,6 +143,7 @@ void TSEODM::SetUpDocumentList()
     list.OnNewRecord = [this](SqlDataSet &dataSet) { SeoDocumentZQNewRecord(dataSet); };
     list.AfterOpen = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
     list.AfterPost = [this](SqlDataSet &dataSet) { SeoDocumentZQAfterOpen(dataSet); };
+    list.BeforePost = [this](SqlDataSet &dataSet) { SeoDocumentZQBeforePost(dataSet); };
 }
 
 void TSEODM::SetUpEvents()
@@ -218,6 +221,178 @@ bool TSEODM::TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const
         QStringLiteral("p.`name` IS NULL AND sd.seodirection = 1"), {QStringLiteral("p")}};
     host::ExecOrThrow(query, ListQuery()->ExistsSql(inboundWithoutPartner));
     return query.next() && query.value(0).toBool();
+}
+
+QString TSEODM::GetPartnerName(qint64 documentId) const
+{
+    if (documentId <= 0)
+        return {};
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT p.name FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid "
+        "WHERE d.documentid = ?"));
+    query.addBindValue(documentId);
+    host::ExecOrThrow(query);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+bool TSEODM::isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
+                              qint64 exceptSeoDocumentId) const
+{
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT seodocumentid FROM seodocument AS sd WHERE sd.documentid = ? "
+        "AND sd.seodocumentid <> ? LIMIT 1"));
+    query.addBindValue(documentId);
+    query.addBindValue(exceptSeoDocumentId);
+    host::ExecOrThrow(query);
+    linkedSeoDocumentId = query.next() ? query.value(0).toLongLong() : 0;
+    return linkedSeoDocumentId != 0;
+}
+
+bool TSEODM::canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
+                         int hostDirection)
+{
+    return hostDirection == -seoDirection && hostType == seoType;
+}
+
+QString TSEODM::ComposeAddress(const QStringList &parts)
+{
+    return seo::ComposeAddress(parts);
+}
+
+QString TSEODM::GetAndComposeAddress(qint64 id, const QString &table) const
+{
+    // Only the two tables that hold addresses; the statements are fixed and the id is bound.
+    QString alias;
+    if (table == QLatin1String("warehouse"))
+        alias = QStringLiteral("w");
+    else if (table == QLatin1String("partneraddress"))
+        alias = QStringLiteral("pa");
+    else
+        throw host::Error(QStringLiteral("Tabela „%1“ ne sadrži adrese.").arg(table));
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE %3.%2id = ?")
+                                    .arg(ComposedAddressSql(alias), table, alias));
+    query.addBindValue(id);
+    host::ExecOrThrow(query);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void TSEODM::GetCompanyInfo(TCompanyInfoDesc &info) const
+{
+    const QString section = QStringLiteral("CompanyInfo");
+    const host::TDBIniFile store(Connection());
+    info.Name = store.ReadString(section, QStringLiteral("Name"), {});
+    // The requests name the company by its bare tax number, without the tax scheme's "RS".
+    QString code = store.ReadString(section, QStringLiteral("Code"), {}).trimmed();
+    if (code.startsWith(QLatin1String("RS"), Qt::CaseInsensitive))
+        code = code.mid(2).trimmed();
+    info.Code = code;
+    info.DebitorCompanyNumber =
+        store.ReadString(section, QStringLiteral("DebitorCompanyNumber"), {}).trimmed();
+}
+
+QString TSEODM::LinkRefusal(const host::TDocumentDesc &picked) const
+{
+    const SqlDataSet &list = *SeoDocumentZQ;
+    qint64 linked = 0;
+    if (isDocumentLinked(picked.DocumentId, linked,
+                         list.Value(QStringLiteral("seodocumentid")).toLongLong())) {
+        return QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
+                           res::SEO_DOC_LINK_INFO_FMT.arg(linked), res::SEO_DOC_CHECK_EVIDENCE}
+            .join(QStringLiteral("\r\n"));
+    }
+    if (!canMakeLink(list.Value(QStringLiteral("type")).toString(),
+                     list.Value(QStringLiteral("seodirection")).toInt(),
+                     picked.DocumentTypeCode, picked.Direction))
+        return res::SEO_DOK_LINKING_WRONG_TYPE_WARNING;
+    return {};
+}
+
+void TSEODM::LinkDocument(const host::TDocumentDesc &picked)
+{
+    SqlDataSet &list = *SeoDocumentZQ;
+    list.Edit();
+    list.SetValue(QStringLiteral("documentid"), picked.DocumentId);
+    // What the list shows of a linked document, so that the row reads the same before and
+    // after it is saved and read again.
+    list.SetValue(QStringLiteral("DocumentNumber"), picked.Number);
+    list.SetValue(QStringLiteral("documentissuedate"), picked.IssueDate);
+    list.SetValue(QStringLiteral("DocPartner"), GetPartnerName(picked.DocumentId));
+    const QString warehouse = GetAndComposeAddress(picked.WarehouseId, QStringLiteral("warehouse"));
+    const QString partner =
+        GetAndComposeAddress(picked.PartnerAddressId, QStringLiteral("partneraddress"));
+    const bool inbound = ReadDirection(list.Value(QStringLiteral("seodirection")),
+                                       list.Value(QStringLiteral("type")).toString())
+                         == TDocumentDirection::Inbound;
+    list.SetValue(QStringLiteral("despatchaddress"), inbound ? partner : warehouse);
+    list.SetValue(QStringLiteral("deliveryaddress"), inbound ? warehouse : partner);
+    SetUser(false);
+}
+
+void TSEODM::UnlinkDocument()
+{
+    SqlDataSet &list = *SeoDocumentZQ;
+    list.Edit();
+    for (const char *field : {"documentid", "documentissuedate", "DocPartner"})
+        list.SetValue(QLatin1String(field), QVariant());
+    // The service's own number and object codes, as the list shows an unlinked document.
+    list.SetValue(QStringLiteral("DocumentNumber"), list.Value(QStringLiteral("number")));
+    list.SetValue(QStringLiteral("despatchaddress"),
+                  list.Value(QStringLiteral("despatchaddressobjectcode")));
+    list.SetValue(QStringLiteral("deliveryaddress"),
+                  list.Value(QStringLiteral("deliveryaddressobjectcode")));
+    SetUser(false);
+}
+
+void TSEODM::SetUser(bool post)
+{
+    host::TUserDesc user;
+    if (!GetUser(user))
+        return;
+    SqlDataSet &list = *SeoDocumentZQ;
+    if (list.DataSetState() == SqlDataSet::State::Browse)
+        list.Edit();
+    list.SetValue(QStringLiteral("userid"), user.Id);
+    list.SetValue(QStringLiteral("UserName"), user.FirstName + QLatin1Char(' ') + user.LastName);
+    if (post)
+        list.Post();
+}
+
+void TSEODM::SeoDocumentZQBeforePost(SqlDataSet &dataSet) const
+{
+    if (dataSet.DataSetState() != SqlDataSet::State::Edit)
+        return;
+    const qint64 before = dataSet.OldValue(QStringLiteral("documentid")).toLongLong();
+    const qint64 after = dataSet.Value(QStringLiteral("documentid")).toLongLong();
+    if (before == after)
+        return;
+    const qint64 self = dataSet.Value(QStringLiteral("seodocumentid")).toLongLong();
+    // Locks this row, and the host document being linked, until the post commits: whoever
+    // links or unlinks either meanwhile waits, then sees what was written here.
+    QSqlQuery query(dataSet.Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT IFNULL(documentid, 0) FROM seodocument WHERE seodocumentid = ? FOR UPDATE"));
+    query.addBindValue(self);
+    host::ExecOrThrow(query);
+    if (query.next() && query.value(0).toLongLong() != before)
+        throw host::Error(res::SEO_DOC_LINK_CHANGED_MEANWHILE);
+    if (after <= 0)
+        return;
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT documentid FROM document WHERE documentid = ? FOR UPDATE"));
+    query.addBindValue(after);
+    host::ExecOrThrow(query);
+    if (!query.next())
+        throw host::Error(res::SEO_DOC_LINKED_DOCUMENT_GONE);
+    qint64 linked = 0;
+    if (isDocumentLinked(after, linked, self)) {
+        throw host::Error(QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
+                                      res::SEO_DOC_LINK_INFO_FMT.arg(linked),
+                                      res::SEO_DOC_CHECK_EVIDENCE}
+                              .join(QStringLiteral("\r\n")));
+    }
 }
 
 void TSEODM::SetRoleAndModel(int direction, const QString &type, edn::TRole &role,

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "companyinfodesc.h"
 #include "documentlistquery.h"
 #include "filessource.h"
 #include "importoptions.h"
@@ -12,6 +13,7 @@
 #include <edispatchnote/enums.h>
 #include <edispatchnote/servicesettings.h>
 #include <host/customdm.h>
+#include <host/documentdesc.h>
 #include <host/userdesc.h>
 
 #include <QStringList>
@@ -43,6 +45,33 @@ public:
     const QString &ListFilterText() const { return m_listFilterText; }
     // The logged-in user; raises host::Error when the host has no security service.
     bool GetUser(host::TUserDesc &user) const;
+    // The name of the host document's partner; empty for none or an id not above 0.
+    QString GetPartnerName(qint64 documentId) const;
+    // True when an SEO document other than exceptSeoDocumentId is linked to the host document;
+    // linkedSeoDocumentId is then that row's seodocumentid, else 0.
+    bool isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
+                          qint64 exceptSeoDocumentId = 0) const;
+    // True when an SEO document of the type and direction may be linked to a host document of
+    // the type and direction: the same type, the host counting directions the other way round.
+    static bool canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
+                            int hostDirection);
+    static QString ComposeAddress(const QStringList &parts);
+    // The composed address of a row of "warehouse" or "partneraddress"; empty when there is
+    // no such row. Any other table raises host::Error.
+    QString GetAndComposeAddress(qint64 id, const QString &table) const;
+    // The company from the host's settings, section "CompanyInfo".
+    void GetCompanyInfo(TCompanyInfoDesc &info) const;
+    // The warning that refuses linking the current document to a host document, in the order
+    // the checks run; empty when the link may be made.
+    QString LinkRefusal(const host::TDocumentDesc &picked) const;
+    // Links the current document to the picked host document in the edit buffer: documentid,
+    // and what the list shows of a linked document. The row stays in edit state; its post
+    // checks again that nobody linked the host document meanwhile.
+    void LinkDocument(const host::TDocumentDesc &picked);
+    // Removes the link in the edit buffer; the row shows the service's number and codes again.
+    void UnlinkDocument();
+    // Stamps the logged-in user on the current row; nothing without one. post: post the row.
+    void SetUser(bool post);
     // True when the list holds an inbound row without partner.
     bool TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const;
     // Set after each open and post of the document list.
@@ -93,6 +122,8 @@ private:
     void SetUpEvents();
     void SeoDocumentZQNewRecord(SqlDataSet &dataSet) const;
     void SeoDocumentZQAfterOpen(SqlDataSet &dataSet);
+    // A changed link is checked again inside the post's transaction.
+    void SeoDocumentZQBeforePost(SqlDataSet &dataSet) const;
 
     bool m_inboundWithoutDetails = false;
     bool m_importPageVisible = false;

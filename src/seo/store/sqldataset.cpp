@@ -3,6 +3,7 @@
 #include "rowwrite.h"
 
 #include <host/error.h>
+#include <host/transaction.h>
 #include <host/hosttexts.h>
 #include <host/sqlerror.h>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace seo {
@@ -163,7 +165,15 @@ void SqlDataSet::StartBrowsing()
 {
     m_buffer.clear();
     m_current = IsEmpty() ? -1 : 0;
-    m_state = State::Browse;
+    SetState(State::Browse);
+}
+
+void SqlDataSet::SetState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT StateChanged();
 }
 
 void SqlDataSet::RunAfterOpen()
@@ -475,7 +485,7 @@ void SqlDataSet::Close()
     }
     m_buffer.clear();
     m_current = -1;
-    m_state = State::Inactive;
+    SetState(State::Inactive);
     Q_EMIT Closed();
 }
 
@@ -539,6 +549,14 @@ QVariant SqlDataSet::Value(const QString &field) const
     return ValueAt(m_current, column);
 }
 
+QVariant SqlDataSet::OldValue(const QString &field) const
+{
+    const int column = FieldIndex(field);
+    if (column < 0)
+        throw host::Error(QStringLiteral("Field '%1' not found").arg(field));
+    return m_current < 0 ? QVariant() : Cell(m_current, column);
+}
+
 QVariant SqlDataSet::ValueAt(int row, int fieldIndex) const
 {
     if (row < 0 || row >= RecordCount() || fieldIndex < 0 || fieldIndex >= m_fields.size())
@@ -572,6 +590,7 @@ void SqlDataSet::SetValue(const QString &field, const QVariant &value)
         throw host::Error(QStringLiteral("Field '%1' not found").arg(field));
     Buffer()[column] = value;
     m_changed[column] = true;
+    Q_EMIT FieldChanged(field);
 }
 
 QString SqlDataSet::Text(const QString &field) const
@@ -606,7 +625,7 @@ void SqlDataSet::Edit()
         throw host::Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
     m_buffer = RowValues(m_current);
     m_changed = QList<bool>(m_fields.size(), false);
-    m_state = State::Edit;
+    SetState(State::Edit);
 }
 
 void SqlDataSet::Append()
@@ -638,6 +657,8 @@ void SqlDataSet::Append()
         throw;
     }
     Q_EMIT RowInserted(m_current);
+    if (previous != State::Insert)
+        Q_EMIT StateChanged();
 }
 
 void SqlDataSet::Cancel()
@@ -651,11 +672,13 @@ void SqlDataSet::Cancel()
         m_current = std::min(removed, RecordCount() - 1);
         m_state = State::Browse;
         Q_EMIT RowRemoved(removed);
+        Q_EMIT StateChanged();
         return;
     }
     if (m_state == State::Edit) {
         m_state = State::Browse;
         Q_EMIT RowChanged(m_current);
+        Q_EMIT StateChanged();
     }
 }
 
@@ -680,10 +703,20 @@ void SqlDataSet::Post()
     if (m_updateTable.isEmpty())
         throw host::Error(QStringLiteral("The dataset is read-only"));
     CheckRequired();
-    if (m_state == State::Insert)
-        WriteInsert();
-    else
-        WriteUpdate();
+    {
+        // The checks before a write see what it writes over, and nobody changes that between.
+        std::optional<host::Transaction> transaction;
+        if (BeforePost) {
+            transaction.emplace(m_connection);
+            BeforePost(*this);
+        }
+        if (m_state == State::Insert)
+            WriteInsert();
+        else
+            WriteUpdate();
+        if (transaction)
+            transaction->Commit();
+    }
     if (m_window)
         m_window->Replace(m_current, m_buffer);
     else
@@ -691,6 +724,21 @@ void SqlDataSet::Post()
     m_state = State::Browse;
     if (AfterPost)
         AfterPost(*this);
+    Q_EMIT RowChanged(m_current);
+    Q_EMIT StateChanged();
+}
+
+void SqlDataSet::RefreshRow()
+{
+    if (m_state != State::Browse || m_current < 0)
+        return;
+    if (!m_window)
+        throw host::Error(QStringLiteral("Only a keyset dataset reads one row again"));
+    const qint64 key = Cell(m_current, FieldIndex(m_keyset->KeyField())).toLongLong();
+    const std::vector<QList<QVariant>> rows = FetchRows({key});
+    if (rows.front().isEmpty())
+        return;
+    m_window->Replace(m_current, rows.front());
     Q_EMIT RowChanged(m_current);
 }
 

@@ -56,6 +56,9 @@ public:
     void SetOnSetText(const QString &field, DataField::SetText handler);
 
     Hook AfterOpen;
+    // Runs in a transaction with the write of a post, after the required fields are checked;
+    // an exception aborts the post and leaves the row as it was being edited.
+    Hook BeforePost;
     Hook AfterPost;
     // Runs when a row is inserted, to fill its defaults; an exception aborts the insertion.
     Hook OnNewRecord;
@@ -101,6 +104,8 @@ public:
     // The current row's value (the edit buffer while editing or inserting).
     QVariant Value(const QString &field) const;
     QVariant ValueAt(int row, int fieldIndex) const;
+    // The current row's value as it was read, before the edit.
+    QVariant OldValue(const QString &field) const;
     void SetValue(const QString &field, const QVariant &value);
     // The value as shown to the user, through the field's get-text handler.
     QString Text(const QString &field) const;
@@ -112,6 +117,9 @@ public:
     void Append();
     void Post();
     void Cancel();
+    // Reads the current row again from the database, with its computed columns; a row that
+    // is gone keeps what it showed. Browsing a keyset dataset only.
+    void RefreshRow();
 
     // While disabled, moving through rows is not announced (controls stay still).
     void DisableControls() { ++m_disabledControls; }
@@ -121,6 +129,10 @@ public:
 Q_SIGNALS:
     void Opened();
     void Closed();
+    // DataSetState() is another now.
+    void StateChanged();
+    // A value of the row being edited or inserted was set.
+    void FieldChanged(const QString &field);
     // The rows were sorted anew; the current row may now be at another place.
     void Reordered();
     void CurrentChanged(int row);
@@ -133,6 +145,7 @@ Q_SIGNALS:
     void LoadFailed(const QString &text);
 
 private:
+    void SetState(State state);
     DataField &FieldOrThrow(const QString &name);
     QList<QVariant> &Buffer();
     void CheckRequired() const;

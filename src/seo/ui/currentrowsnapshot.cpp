@@ -21,7 +21,7 @@ TRowSnapshot CurrentRowSnapshot(const SqlDataSet &documents)
     if (!direction.isNull() && isNumber)
         row.Direction = number;
     row.Status = value("status").toString();
-    row.HasSeoId = !value("seoid").isNull();
+    row.HasSeoId = !value("seoid").toString().isEmpty();
     row.DocumentId = value("documentid").toLongLong();
     row.HasTransportationStart = !value("transportationstartdate").isNull();
     return row;

@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +103,13 @@ TEST(ActionState, EachActionFollowsItsRow)
          false},
         {"apply, browsing", TActionId::CustomApply, Row("W", 1, "Received"), true, false},
         {"apply, editing", TActionId::CustomApply, Editing(Row("W", 1, "Received")), true, true},
+        // A picked host document not yet applied: no request acts on it.
+        {"cancel, sent, editing", TActionId::CancelDespatchAction,
+         Editing(Row("W", -1, "Sent", 7)), true, false},
+        {"status check, editing", TActionId::getInvoiceAction, Editing(Row("W", 1, "Received")),
+         true, false},
+        {"link, editing", TActionId::getDocumentAction, Editing(Row("W", -1, "Sent")), true,
+         true},
         // Downloads.
         {"xml", TActionId::DownloadXMLAction, Row("W", 1, "Received"), true, true},
         {"xml, no seoid", TActionId::DownloadXMLAction, WithoutSeoId(Row("W", 1, "Pending")),
@@ -146,6 +156,80 @@ TEST(ActionState, EachActionFollowsItsRow)
         const seo::TActionState state = seo::ActionAvailability(c.action, c.row);
         EXPECT_EQ(state.Visible, c.visible);
         EXPECT_EQ(state.Enabled, c.enabled);
+    }
+}
+
+// Every document the form can show, type × direction × status × linked × editing, against the
+// rules that hold across them: the request buttons of one place never show together, the
+// link and unlink follow the link, and nothing that talks to the service or imports can be
+// used while the row has unsaved edits.
+TEST(ActionState, AcrossEveryKindOfDocumentTheRulesHoldTogether)
+{
+    const TActionId firstPlace[] = {TActionId::TransportationStartAction,
+                                    TActionId::AcceptReceiptAction,
+                                    TActionId::DeliveryConfirmationAction};
+    const TActionId secondPlace[] = {TActionId::CancelDespatchAction,
+                                     TActionId::RejectReceiptAction};
+    const TActionId savedOnly[] = {
+        TActionId::CancelDespatchAction,       TActionId::TransportationStartAction,
+        TActionId::AcceptReceiptAction,        TActionId::RejectReceiptAction,
+        TActionId::DeliveryConfirmationAction, TActionId::getInvoiceAction,
+        TActionId::DownloadXMLAction,          TActionId::getXMLEmbeddedPDFReprAction,
+        TActionId::ImportDespatchAdviceAction, TActionId::ImportReceiptAdviceAction,
+        TActionId::getEmbededFilesAction,      TActionId::getDocumentSignatureAction,
+        TActionId::getExternalReferenceLinksAction, TActionId::getPDFAction};
+    const auto visible = [](TActionId action, const TRowSnapshot &row) {
+        return seo::ActionAvailability(action, row).Visible;
+    };
+    const auto enabled = [](TActionId action, const TRowSnapshot &row) {
+        return seo::ActionAvailability(action, row).Enabled;
+    };
+    for (const char *type : {"W", "J"}) {
+        for (const int direction : {-1, 0, 1}) {
+            for (const char *status : {"Sent", "Received", "Cancelled"}) {
+                for (const qint64 documentId : {qint64(0), qint64(4'000'000'000)}) {
+                    for (const bool editing : {false, true}) {
+                        TRowSnapshot row = Row(type, direction, status, documentId);
+                        row.HasTransportationStart = true;
+                        row.HasLocalFiles = true;
+                        row.Editing = editing;
+                        SCOPED_TRACE(QStringLiteral("%1 %2 %3 linked %4 editing %5")
+                                         .arg(QLatin1String(type)).arg(direction)
+                                         .arg(QLatin1String(status)).arg(documentId)
+                                         .arg(editing).toStdString());
+                        for (const auto &place : {std::vector<TActionId>(std::begin(firstPlace),
+                                                                         std::end(firstPlace)),
+                                                  std::vector<TActionId>(std::begin(secondPlace),
+                                                                         std::end(secondPlace))})
+                            EXPECT_LE(std::count_if(place.begin(), place.end(),
+                                                    [&](TActionId a) { return visible(a, row); }),
+                                      1);
+                        // Only the company's own despatch advice, the receipt advice it is
+                        // asked to accept and the despatch advice it received have requests.
+                        const bool requests = (type == QLatin1String("W") && direction != 0)
+                                              || (type == QLatin1String("J") && direction == -1);
+                        for (const TActionId a : {TActionId::CancelDespatchAction,
+                                                  TActionId::TransportationStartAction,
+                                                  TActionId::AcceptReceiptAction,
+                                                  TActionId::RejectReceiptAction,
+                                                  TActionId::DeliveryConfirmationAction}) {
+                            if (!requests) {
+                                EXPECT_FALSE(visible(a, row)) << seo::ActionName(a).toStdString();
+                            }
+                        }
+                        EXPECT_EQ(enabled(TActionId::getDocumentAction, row), documentId == 0);
+                        if (documentId == 0) {
+                            EXPECT_FALSE(enabled(TActionId::ClearDocumentAction, row));
+                        }
+                        EXPECT_EQ(enabled(TActionId::CustomApply, row), editing);
+                        if (editing) {
+                            for (const TActionId a : savedOnly)
+                                EXPECT_FALSE(enabled(a, row)) << seo::ActionName(a).toStdString();
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

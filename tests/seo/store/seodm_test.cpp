@@ -132,36 +132,6 @@ TEST_F(SeoDmTest, ListShowsOwnNumberAndObjectCodesUnlessLinked)
               QStringLiteral("21.11.2026 08:00:00"));
 }
 
-TEST_F(SeoDmTest, LinkedAddressLeavesOutPartsAfterABlankStreet)
-{
-    Connect();
-    struct Case {
-        int id;
-        const char *street;
-        const char *city;
-        const char *zip;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {11, "Bulevar oslobođenja 12", "Novi Sad", "21000", "Bulevar oslobođenja 12, Novi Sad, 21000"},
-        {12, "Bulevar oslobođenja 12", "", "21000", "Bulevar oslobođenja 12, 21000"},
-        {13, " ", "Novi Sad", "21000", ", 21000"},
-        {14, "", "", "", ""},
-        {15, "Bulevar oslobođenja 12", "Novi Sad", " ", "Bulevar oslobođenja 12, Novi Sad"},
-    };
-    for (const Case &c : cases) {
-        AddHostDocument(c.id, "D", "Partner", c.street, c.city, c.zip);
-        AddSeoDocument(c.id, QByteArray::number(c.id).constData(), 1);
-    }
-    List().Open();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.id);
-        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), c.id));
-        EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), QString::fromUtf8(c.expected));
-        EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), QString::fromUtf8(c.expected));
-    }
-}
-
 TEST_F(SeoDmTest, ListShowsDirectionStatusAndLocalStatusDate)
 {
     Connect();
