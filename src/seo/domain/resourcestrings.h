@@ -95,6 +95,9 @@ inline const QString SEO_DOCUMENT_TYPE_NOT_RECOGNISED =
 inline const QString SEO_UNKNOWN_RESOURCE_TYPE = QStringLiteral("Unknown resource type.");
 inline const QString SEO_UNKNOWN_ROLE_TYPE = QStringLiteral("Unknown role type.");
 
+inline const QString SEO_DOCUMENT_HAS_NO_SEOID =
+    QStringLiteral("Dokument još nema identifikator transakcije na SEO-u.");
+
 // "%1" is the HTTP status code; the service's detail text follows directly.
 inline const QString HTTP_STATUS_CODE = QStringLiteral("HTTP Status Code %1 - ");
 // "%1" is the detail text of the service's problem details.
@@ -181,6 +184,10 @@ inline const QString SEO_DOK_LINKING_WRONG_TYPE_WARNING =
 inline const QString SEO_DOC_LINK_CHANGED_MEANWHILE = QStringLiteral(
     "Veza ovog SEO zapisa je u međuvremenu promenjena na drugom mestu. Otkažite izmenu, "
     "osvežite prikaz i pokušajte ponovo.");
+inline const QString SEO_DOC_ALREADY_HAS_LINK = QStringLiteral(
+    "SEO zapis je već povezan sa dokumentom. Raskinite tu vezu pre novog povezivanja.");
+inline const QString SEO_DOC_UNLINK_NOT_ALLOWED = QStringLiteral(
+    "Veza se raskida samo kod povezane ulazne otpremnice i povezane izlazne prijemnice.");
 inline const QString SEO_DOC_LINKED_DOCUMENT_GONE =
     QStringLiteral("Izabrani dokument više ne postoji.");
 
