@@ -18,6 +18,38 @@ const QStringList kRoles = {QStringLiteral("Carrier"), QStringLiteral("Customer"
                             QStringLiteral("Supplier"), QStringLiteral("Request")};
 const QStringList kModels = {QStringLiteral("DespatchAdvices"), QStringLiteral("ReceiptAdvices"),
                              QStringLiteral("ApplicationResponses")};
+// The roles a document can be seen in; requests have a feed but no documents of their own.
+const QStringList kDocumentRoles = {QStringLiteral("Carrier"), QStringLiteral("Customer"),
+                                    QStringLiteral("Supplier")};
+
+// The documents a change mentions: the advices and the application response in its data.
+QStringList MentionedIds(const QJsonObject &change)
+{
+    const QJsonObject data = change.value(QStringLiteral("Data")).toObject();
+    QStringList ids;
+    for (const char *key : {"DespatchAdvice", "ReceiptAdvice", "ApplicationResponse"}) {
+        const QString id =
+            data.value(QLatin1String(key)).toObject().value(QStringLiteral("Id")).toString();
+        if (!id.isEmpty())
+            ids.append(id);
+    }
+    return ids;
+}
+
+// The roles a document lists, which must be roles that documents are seen in.
+QSet<QString> ListedRoles(const QJsonValue &value, const QString &documentId)
+{
+    if (!value.isArray())
+        Fail(QStringLiteral("document %1: roles must be a list of role names").arg(documentId));
+    QSet<QString> roles;
+    for (const QJsonValue &role : value.toArray()) {
+        if (!kDocumentRoles.contains(role.toString()))
+            Fail(QStringLiteral("document %1: unknown role \"%2\" in roles (one of %3)")
+                     .arg(documentId, role.toString(), kDocumentRoles.join(QStringLiteral(", "))));
+        roles.insert(role.toString());
+    }
+    return roles;
+}
 
 // A file named by the scenario, which must stay inside the scenario folder.
 QString ScenarioFile(const QDir &dir, const QString &relative, const QString &documentId)
@@ -81,6 +113,15 @@ TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
             ScenarioFile(dir, object.value(QStringLiteral("signature")).toString(), entry.Id);
         entry.Pdf = ScenarioFile(dir, object.value(QStringLiteral("pdf")).toString(), entry.Id);
         entry.Details = object.value(QStringLiteral("details")).toObject();
+        if (object.contains(QStringLiteral("roles"))) {
+            entry.Roles = ListedRoles(object.value(QStringLiteral("roles")), entry.Id);
+        } else {
+            for (const TChange &change : std::as_const(scenario.Changes)) {
+                if (kDocumentRoles.contains(change.Role)
+                    && MentionedIds(change.Change).contains(entry.Id))
+                    entry.Roles.insert(change.Role);
+            }
+        }
         scenario.Documents.append(entry);
     }
     scenario.Subscription = root.value(QStringLiteral("subscription")).toObject();

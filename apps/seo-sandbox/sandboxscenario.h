@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // A sandbox scenario as read from DIR/scenario.json: the API key, the change feed by role and
@@ -17,6 +18,10 @@ struct TSandboxScenario {
         QString Signature;
         QString Pdf;
         QJsonObject Details;
+        // The roles (Carrier, Customer, Supplier) that take part in the document and so may
+        // see it: the document's own "roles" when it lists them, else those whose feed
+        // mentions it.
+        QSet<QString> Roles;
     };
 
     // A change of the feed; Change keeps the record's field names as the scenario gives them.

@@ -145,58 +145,88 @@ bool EffectOf(int responseCode, TEffect *effect)
     }
 }
 
+// What the service lets a carrier do: read its change feed, a despatch advice's details, XML
+// and PDF, and an application response's XML. It refuses a carrier everything else.
+bool CarrierMay(const QString &call, const QString &model, const QString &resource)
+{
+    if (call == u"Changes")
+        return true;
+    if (model == u"DespatchAdvices")
+        return call == u"DetailsById" || resource == u"xml" || resource == u"pdf";
+    if (model == u"ApplicationResponses")
+        return call == u"ResourceById" && resource == u"xml";
+    return false;
+}
+
 } // namespace
 
 TSandboxService::TSandboxService(TSandboxScenario scenario)
     : m_scenario(std::move(scenario))
 {}
 
-QJsonObject TSandboxService::Fault(const TCall &call)
+qsizetype TSandboxService::Log(const TCall &call, QJsonObject *fault)
 {
-    QJsonObject match;
-    {
-        const QMutexLocker lock(&m_mutex);
-        QJsonObject logged{{QStringLiteral("call"), call.Name},
-                           {QStringLiteral("role"), call.Role},
-                           {QStringLiteral("time"), NowUtc()}};
-        const auto add = [&logged](const char *key, const QString &value) {
-            if (!value.isEmpty())
-                logged.insert(QLatin1String(key), value);
+    const QMutexLocker lock(&m_mutex);
+    QJsonObject logged{{QStringLiteral("call"), call.Name},
+                       {QStringLiteral("role"), call.Role},
+                       {QStringLiteral("time"), NowUtc()}};
+    const auto add = [&logged](const char *key, const QString &value) {
+        if (!value.isEmpty())
+            logged.insert(QLatin1String(key), value);
+    };
+    add("model", call.Model);
+    add("id", call.Id);
+    add("resource", call.Resource);
+    add("day", call.Day);
+    if (call.Page >= 0)
+        logged.insert(QStringLiteral("page"), call.Page);
+    m_calls.append(logged);
+    for (const QJsonValue &value : std::as_const(m_scenario.Faults)) {
+        const QJsonObject candidate = value.toObject();
+        const auto differs = [&candidate](const char *key, const QString &actual) {
+            return candidate.contains(QLatin1String(key))
+                && candidate.value(QLatin1String(key)).toString() != actual;
         };
-        add("model", call.Model);
-        add("id", call.Id);
-        add("resource", call.Resource);
-        add("day", call.Day);
-        if (call.Page >= 0)
-            logged.insert(QStringLiteral("page"), call.Page);
-        m_calls.append(logged);
-        for (const QJsonValue &value : std::as_const(m_scenario.Faults)) {
-            const QJsonObject fault = value.toObject();
-            const auto differs = [&fault](const char *key, const QString &actual) {
-                return fault.contains(QLatin1String(key))
-                    && fault.value(QLatin1String(key)).toString() != actual;
-            };
-            if (differs("call", call.Name) || differs("role", call.Role)
-                || differs("day", call.Day) || differs("Id", call.Id))
-                continue;
-            if (fault.contains(QStringLiteral("page"))
-                && fault.value(QStringLiteral("page")).toInt() != call.Page)
-                continue;
-            match = fault;
-            break;
-        }
+        if (differs("call", call.Name) || differs("role", call.Role) || differs("day", call.Day)
+            || differs("Id", call.Id))
+            continue;
+        if (candidate.contains(QStringLiteral("page"))
+            && candidate.value(QStringLiteral("page")).toInt() != call.Page)
+            continue;
+        *fault = candidate;
+        break;
     }
-    const int delay = match.value(QStringLiteral("delayMs")).toInt();
-    if (delay > 0)
-        QThread::msleep(static_cast<unsigned long>(delay));
-    return match;
+    return m_calls.size() - 1;
 }
 
-TSandboxReply TSandboxService::Refusal(const QString &apiKey, const QJsonObject &fault) const
+TSandboxReply TSandboxService::Serve(const QString &apiKey, const TCall &call,
+                                     const TAnswer &answer)
+{
+    QJsonObject fault;
+    const qsizetype logged = Log(call, &fault);
+    const int delay = fault.value(QStringLiteral("delayMs")).toInt();
+    if (delay > 0)
+        QThread::msleep(static_cast<unsigned long>(delay));
+    TSandboxReply reply = Refusal(apiKey, call, fault);
+    if (reply.Status == 0)
+        reply = answer(fault);
+    const QMutexLocker lock(&m_mutex);
+    QJsonObject entry = m_calls.at(logged).toObject();
+    entry.insert(QStringLiteral("status"), reply.Status);
+    m_calls.replace(logged, entry);
+    return reply;
+}
+
+TSandboxReply TSandboxService::Refusal(const QString &apiKey, const TCall &call,
+                                       const QJsonObject &fault) const
 {
     if (apiKey != m_scenario.ApiKey)
         return Problem(401, QStringLiteral("Unauthorized"),
                        QStringLiteral("API ključ nije ispravan ili je istekao."));
+    // Refused whether or not the document exists, so that a carrier learns nothing of it.
+    if (call.Role == u"Carrier" && !CarrierMay(call.Name, call.Model, call.Resource))
+        return Problem(403, QStringLiteral("Forbidden"),
+                       QStringLiteral("Prevoznik nema pristup ovom resursu."));
     const int status = fault.value(QStringLiteral("status")).toInt();
     if (fault.contains(QStringLiteral("body")))
         return {status == 0 ? 200 : status,
@@ -219,6 +249,13 @@ TSandboxScenario::TDocument *TSandboxService::FindDocument(const QString &model,
     return nullptr;
 }
 
+const TSandboxScenario::TDocument *
+TSandboxService::VisibleDocument(const QString &role, const QString &model, const QString &id)
+{
+    const TSandboxScenario::TDocument *document = FindDocument(model, id, {});
+    return document != nullptr && document->Roles.contains(role) ? document : nullptr;
+}
+
 void TSandboxService::Append(const QString &role, const QJsonObject &change)
 {
     m_scenario.Changes.append(
@@ -229,91 +266,97 @@ TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &rol
                                        const QString &day, int page)
 {
     const QString role = RoleOf(roleSegment);
-    const QJsonObject fault = Fault({QStringLiteral("Changes"), role, day, page, {}, {}, {}});
-    const TSandboxReply refusal = Refusal(apiKey, fault);
-    if (refusal.Status != 0)
-        return refusal;
-    if (!QDate::fromString(day, Qt::ISODate).isValid() || page < 0)
-        return Problem(400, QStringLiteral("Bad Request"),
-                       QStringLiteral("Parametri date (yyyy-MM-dd) i page (od 0) su obavezni."));
-    const QMutexLocker lock(&m_mutex);
-    // The service pages a day's changes newest first by change date, whatever order they were
-    // recorded in.
-    struct TDated {
-        QDateTime Date;
-        const QJsonObject *Change;
-    };
-    QList<TDated> dated;
-    for (const TSandboxScenario::TChange &change : std::as_const(m_scenario.Changes)) {
-        if (change.Role == role && change.Day == day)
-            dated.append({edn::ParseDateTime(change.Change.value(QStringLiteral("Date")).toString(),
-                                             Qt::LocalTime),
-                          &change.Change});
-    }
-    std::stable_sort(dated.begin(), dated.end(), [](const TDated &a, const TDated &b) {
-        return a.Date > b.Date;
+    const TCall call{QStringLiteral("Changes"), role, day, page, {}, {}, {}};
+    return Serve(apiKey, call, [&](const QJsonObject &) -> TSandboxReply {
+        if (!QDate::fromString(day, Qt::ISODate).isValid() || page < 0)
+            return Problem(400, QStringLiteral("Bad Request"),
+                           QStringLiteral("Parametri date (yyyy-MM-dd) i page (od 0) su "
+                                          "obavezni."));
+        const QMutexLocker lock(&m_mutex);
+        // The service pages a day's changes newest first by change date, whatever order they
+        // were recorded in.
+        struct TDated {
+            QDateTime Date;
+            const QJsonObject *Change;
+        };
+        QList<TDated> dated;
+        for (const TSandboxScenario::TChange &change : std::as_const(m_scenario.Changes)) {
+            if (change.Role == role && change.Day == day)
+                dated.append(
+                    {edn::ParseDateTime(change.Change.value(QStringLiteral("Date")).toString(),
+                                        Qt::LocalTime),
+                     &change.Change});
+        }
+        std::stable_sort(dated.begin(), dated.end(), [](const TDated &a, const TDated &b) {
+            return a.Date > b.Date;
+        });
+        QJsonArray items;
+        const qsizetype first = qsizetype(page) * kPageSize;
+        for (qsizetype i = first; i < dated.size() && i < first + kPageSize; ++i)
+            items.append(ServiceKeys(*dated[i].Change));
+        return Json({{QStringLiteral("items"), items},
+                     {QStringLiteral("totalCount"), int(dated.size())},
+                     {QStringLiteral("pageIndex"), page}});
     });
-    QJsonArray items;
-    const qsizetype first = qsizetype(page) * kPageSize;
-    for (qsizetype i = first; i < dated.size() && i < first + kPageSize; ++i)
-        items.append(ServiceKeys(*dated[i].Change));
-    return Json({{QStringLiteral("items"), items},
-                 {QStringLiteral("totalCount"), int(dated.size())},
-                 {QStringLiteral("pageIndex"), page}});
 }
 
 TSandboxReply TSandboxService::Resource(const QString &apiKey, const QString &roleSegment,
                                         const QString &modelSegment, const QString &id,
                                         const QString &kind)
 {
-    const QJsonObject fault = Fault({QStringLiteral("ResourceById"), RoleOf(roleSegment), {}, -1,
-                                     id, ModelOf(modelSegment), kind});
-    const TSandboxReply refusal = Refusal(apiKey, fault);
-    if (refusal.Status != 0)
-        return refusal;
-    const QMutexLocker lock(&m_mutex);
-    const TSandboxScenario::TDocument *document = FindDocument(ModelOf(modelSegment), id, {});
-    const QString path = document == nullptr ? QString()
-        : kind == u"xml"                     ? document->Xml
-        : kind == u"signature"               ? document->Signature
-                                             : document->Pdf;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return Problem(404, QStringLiteral("Not Found"),
-                       QStringLiteral("Dokument %1 nema traženi resurs (%2).").arg(id, kind));
-    TSandboxReply reply{200, file.readAll()};
-    reply.ContentType = kind == u"pdf" ? "application/pdf" : "application/xml";
-    if (fault.contains(QStringLiteral("truncateAt")))
-        reply.TruncateAt = fault.value(QStringLiteral("truncateAt")).toInteger();
-    return reply;
+    const TCall call{QStringLiteral("ResourceById"), RoleOf(roleSegment), {}, -1, id,
+                     ModelOf(modelSegment), kind};
+    return Serve(apiKey, call, [&](const QJsonObject &fault) -> TSandboxReply {
+        const QMutexLocker lock(&m_mutex);
+        // Another party's document is answered like an unknown one.
+        const TSandboxScenario::TDocument *document = VisibleDocument(call.Role, call.Model, id);
+        const QString path = document == nullptr ? QString()
+            : kind == u"xml"                     ? document->Xml
+            : kind == u"signature"               ? document->Signature
+                                                 : document->Pdf;
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return Problem(404, QStringLiteral("Not Found"),
+                           QStringLiteral("Dokument %1 nema traženi resurs (%2).").arg(id, kind));
+        TSandboxReply reply{200, file.readAll()};
+        reply.ContentType = kind == u"pdf" ? "application/pdf" : "application/xml";
+        if (fault.contains(QStringLiteral("truncateAt")))
+            reply.TruncateAt = fault.value(QStringLiteral("truncateAt")).toInteger();
+        return reply;
+    });
 }
 
 TSandboxReply TSandboxService::Details(const QString &apiKey, const QString &roleSegment,
                                        const QString &modelSegment, const QString &id)
 {
-    const QJsonObject fault = Fault({QStringLiteral("DetailsById"), RoleOf(roleSegment), {}, -1,
-                                     id, ModelOf(modelSegment), {}});
-    const TSandboxReply refusal = Refusal(apiKey, fault);
-    if (refusal.Status != 0)
-        return refusal;
-    const QMutexLocker lock(&m_mutex);
-    const TSandboxScenario::TDocument *document = FindDocument(ModelOf(modelSegment), id, {});
-    if (document == nullptr)
-        return Problem(404, QStringLiteral("Not Found"),
-                       QStringLiteral("Dokument %1 nije pronađen.").arg(id));
-    QJsonObject details = ServiceKeys(document->Details).toObject();
-    details.insert(QStringLiteral("id"), document->Id);
-    return Json(details);
+    const TCall call{QStringLiteral("DetailsById"), RoleOf(roleSegment), {}, -1, id,
+                     ModelOf(modelSegment), {}};
+    return Serve(apiKey, call, [&](const QJsonObject &) -> TSandboxReply {
+        const QMutexLocker lock(&m_mutex);
+        // Another party's document is answered like an unknown one.
+        const TSandboxScenario::TDocument *document = VisibleDocument(call.Role, call.Model, id);
+        if (document == nullptr)
+            return Problem(404, QStringLiteral("Not Found"),
+                           QStringLiteral("Dokument %1 nije pronađen.").arg(id));
+        QJsonObject details = ServiceKeys(document->Details).toObject();
+        details.insert(QStringLiteral("id"), document->Id);
+        return Json(details);
+    });
 }
 
 TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString &requestId,
                                            const QByteArray &file)
 {
-    const QJsonObject fault =
-        Fault({QStringLiteral("PostRequest"), QStringLiteral("Request"), {}, -1, requestId, {}, {}});
-    const TSandboxReply refusal = Refusal(apiKey, fault);
-    if (refusal.Status != 0)
-        return refusal;
+    const TCall call{QStringLiteral("PostRequest"), QStringLiteral("Request"), {}, -1, requestId,
+                     {}, {}};
+    return Serve(apiKey, call, [&](const QJsonObject &fault) {
+        return Posted(requestId, file, fault);
+    });
+}
+
+TSandboxReply TSandboxService::Posted(const QString &requestId, const QByteArray &file,
+                                      const QJsonObject &fault)
+{
     if (requestId.isEmpty() || file.isEmpty())
         return Problem(400, QStringLiteral("Bad Request"),
                        QStringLiteral("Zahtev mora da sadrži polja RequestId i File."));
@@ -392,6 +435,8 @@ TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString 
                              {QStringLiteral("Date"), now},
                              {QStringLiteral("RequestId"), requestId},
                              {QStringLiteral("Data"), data}});
+        // The feed that now mentions the document makes it visible to its role.
+        document->Roles.insert(effect.Role);
         for (auto it = data.begin(); it != data.end(); ++it) {
             if (it.key() != effect.Advice)
                 document->Details.insert(it.key(), it.value());
@@ -406,23 +451,22 @@ TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString 
 
 TSandboxReply TSandboxService::Subscribe(const QString &apiKey)
 {
-    const QJsonObject fault = Fault({QStringLiteral("Subscribe"), {}, {}, -1, {}, {}, {}});
-    const TSandboxReply refusal = Refusal(apiKey, fault);
-    if (refusal.Status != 0)
-        return refusal;
-    const QJsonObject &given = m_scenario.Subscription;
-    // The service makes a subscription valid from the next day, for one day.
-    const QDateTime from(QDate::currentDate().addDays(1), QTime(0, 0), Qt::UTC);
-    const auto text = [&given](const char *key, const QString &fallback) {
-        const QString value = given.value(QLatin1String(key)).toString();
-        return value.isEmpty() ? fallback : value;
-    };
-    return Json({{QStringLiteral("companyId"), text("CompanyId", NewId())},
-                 {QStringLiteral("subscriptionKey"), text("SubscriptionKey", NewId())},
-                 {QStringLiteral("validFromUtc"),
-                  text("ValidFrom", from.toString(Qt::ISODate).chopped(1))},
-                 {QStringLiteral("validToUtc"),
-                  text("ValidTo", from.addDays(1).toString(Qt::ISODate).chopped(1))}});
+    const TCall call{QStringLiteral("Subscribe"), {}, {}, -1, {}, {}, {}};
+    return Serve(apiKey, call, [this](const QJsonObject &) {
+        const QJsonObject &given = m_scenario.Subscription;
+        // The service makes a subscription valid from the next day, for one day.
+        const QDateTime from(QDate::currentDate().addDays(1), QTime(0, 0), Qt::UTC);
+        const auto text = [&given](const char *key, const QString &fallback) {
+            const QString value = given.value(QLatin1String(key)).toString();
+            return value.isEmpty() ? fallback : value;
+        };
+        return Json({{QStringLiteral("companyId"), text("CompanyId", NewId())},
+                     {QStringLiteral("subscriptionKey"), text("SubscriptionKey", NewId())},
+                     {QStringLiteral("validFromUtc"),
+                      text("ValidFrom", from.toString(Qt::ISODate).chopped(1))},
+                     {QStringLiteral("validToUtc"),
+                      text("ValidTo", from.addDays(1).toString(Qt::ISODate).chopped(1))}});
+    });
 }
 
 TSandboxReply TSandboxService::Requests()

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // One answer of the sandbox.
@@ -20,8 +21,8 @@ struct TSandboxReply {
 };
 
 // What the sandbox does, apart from HTTP: the service's answers played from a scenario, the
-// API key check, the faults, and the requests posted during the run with the events they
-// cause. Safe to call from the server's threads at once.
+// API key check, what each role may see and ask, the faults, and the requests posted during the
+// run with the events they cause. Safe to call from the server's threads at once.
 class TSandboxService {
 public:
     explicit TSandboxService(TSandboxScenario scenario);
@@ -38,7 +39,8 @@ public:
     // Every request posted so far: its identifier, the record as JSON and the XML.
     TSandboxReply Requests();
     // Every call of the service's paths so far, in order: call, role, model, id, resource,
-    // day, page and time, so that a test can see what a client asked and how often.
+    // day, page, time and the status it was answered with, refusals included, so that a test
+    // can see what a client asked, how often and what it got.
     TSandboxReply Calls();
 
 private:
@@ -51,14 +53,26 @@ private:
         QString Model;
         QString Resource;
     };
-    // Logs the call and returns the fault that matches it, or an empty object; a matching
-    // delay is waited out.
-    QJsonObject Fault(const TCall &call);
-    // An answer for a wrong key or a fault with a status or a body of its own; Status 0
-    // otherwise.
-    TSandboxReply Refusal(const QString &apiKey, const QJsonObject &fault) const;
+    using TAnswer = std::function<TSandboxReply(const QJsonObject &fault)>;
+    // Logs the call, waits out a matching fault's delay, refuses a wrong key, a call that the
+    // role may not make and a fault with a status or a body of its own, and otherwise answers
+    // with answer, which is given the matching fault (or an empty object). The answer's status
+    // goes into the log.
+    TSandboxReply Serve(const QString &apiKey, const TCall &call, const TAnswer &answer);
+    // Logs the call and returns its place in the log and the fault that matches it.
+    qsizetype Log(const TCall &call, QJsonObject *fault);
+    // An answer for a wrong key, a call the role may not make or a fault with a status or a
+    // body of its own; Status 0 otherwise.
+    TSandboxReply Refusal(const QString &apiKey, const TCall &call,
+                          const QJsonObject &fault) const;
     TSandboxScenario::TDocument *FindDocument(const QString &model, const QString &id,
                                               const QString &number);
+    // The document as a role sees it: null when unknown or when the role takes no part in it.
+    const TSandboxScenario::TDocument *VisibleDocument(const QString &role, const QString &model,
+                                                       const QString &id);
+    // Keeps a posted request that passed the key and the faults and sets off what it causes.
+    TSandboxReply Posted(const QString &requestId, const QByteArray &file,
+                         const QJsonObject &fault);
     void Append(const QString &role, const QJsonObject &change);
 
     QMutex m_mutex;

@@ -342,6 +342,22 @@ def signature(seoid, xml):
 """
 
 
+def roles(doc):
+    """The roles in which Javor Promet takes part in a document, the only ones the sandbox shows
+    it to: supplier, customer, or carrier of a stage (a receipt advice names no carrier, so
+    "carried" says we carried the goods it answers)."""
+    carriers = [leg[0] for leg in doc["shipment"]["stages"]] if doc["model"] == "DespatchAdvices" \
+        else []
+    found = []
+    if "javor" in carriers or doc.get("carried"):
+        found.append("Carrier")
+    if doc["customer"] == "javor":
+        found.append("Customer")
+    if doc["supplier"] == "javor":
+        found.append("Supplier")
+    return found
+
+
 def uid(name):
     """A fixed identifier for a new document or event of the story."""
     return str(uuid.uuid5(uuid.NAMESPACE_URL, "seo-demo/" + name))
@@ -474,7 +490,7 @@ DOCUMENTS = [
     ra("a75a5424-1970-4f6b-a636-14c4c82d3c5a", "GP-PR-88/2026", "gradjevinar", "zlatibor",
        "GP-LJUBIC", "DZ-UE-01", "2026-11-27", "DZ-1170/2026", "2026-11-25",
        [("daska", 2, 1)], details("Rejected", "2026-11-27T08:20:00", "2026-11-27T08:30:00"),
-       ("2026-11-26", "15:30:00"), note="Jedan kubik daske vraćen zbog vlage."),
+       ("2026-11-26", "15:30:00"), note="Jedan kubik daske vraćen zbog vlage.", carried=True),
     da("8cae8952-d4e2-40f5-a986-b7f4905c121f", "OT-0043/26", "javor", "dzvaljevo", "DZV-01",
        "CM01", "2026-12-02", "JN 14/2026", 1,
        [("javor", "NS-078-ZC", ZEMUN, "Valjevo: Sinđelićeva 62", "petar")],
@@ -625,7 +641,8 @@ def main():
             f"Primalac: {PARTIES[doc['customer']]['legal']}", f"SEO identifikator: {seoid}"]))
         documents.append({"Id": seoid, "model": doc["model"], "Number": doc["number"],
                           "xml": f"docs/{seoid}.xml", "signature": f"docs/{seoid}_signature.xml",
-                          "pdf": f"docs/{seoid}.pdf", "details": doc["details"]})
+                          "pdf": f"docs/{seoid}.pdf", "roles": roles(doc),
+                          "details": doc["details"]})
     scenario = {"apiKey": "sandbox-key", "changes": CHANGES, "documents": documents,
                 "faults": []}
     (HERE / "scenario.json").write_text(

@@ -1,5 +1,6 @@
 // The demo scenario as the demo plays it: every document's XML, signature and PDF come from
-// the sandbox and the XML reads; every day of the story answers in all four roles.
+// the sandbox in the roles that see it and the XML reads; every document answers in the role
+// the demo asks it in; every day of the story answers in all four roles.
 #include "sandboxprocess.h"
 #include "testfiles.h"
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -20,6 +23,7 @@ using namespace edntest;
 namespace {
 
 const QString kDemo = QStringLiteral(SEO_DEMO_SCENARIO);
+const QString kKey = QStringLiteral("sandbox-key");
 
 class DemoScenarioTest : public testing::Test {
 protected:
@@ -36,16 +40,32 @@ protected:
         return TEDispatchNoteClient(settings);
     }
 
+    static QJsonObject Scenario()
+    {
+        return QJsonDocument::fromJson(
+                   ReadFile(QDir(kDemo).filePath(QStringLiteral("scenario.json"))))
+            .object();
+    }
+
+    static TModel ModelOf(const QJsonObject &document)
+    {
+        return document.value(QStringLiteral("model")).toString() == u"DespatchAdvices"
+            ? moDespatchAdvices
+            : moReceiptAdvices;
+    }
+
+    static TRole RoleOf(const QString &name)
+    {
+        return name == u"Carrier" ? roCarrier : name == u"Customer" ? roCustomer : roSupplier;
+    }
+
     TSandboxProcess m_sandbox;
     QTemporaryDir m_dir;
 };
 
-TEST_F(DemoScenarioTest, EveryDocumentDownloadsAndReads)
+TEST_F(DemoScenarioTest, EveryDocumentDownloadsInItsRolesAndReads)
 {
-    const QJsonObject scenario =
-        QJsonDocument::fromJson(ReadFile(QDir(kDemo).filePath(QStringLiteral("scenario.json"))))
-            .object();
-    const QJsonArray documents = scenario.value(QStringLiteral("documents")).toArray();
+    const QJsonArray documents = Scenario().value(QStringLiteral("documents")).toArray();
     ASSERT_GE(documents.size(), 12);
     int embedded = 0;
     int links = 0;
@@ -53,29 +73,44 @@ TEST_F(DemoScenarioTest, EveryDocumentDownloadsAndReads)
         const QJsonObject document = value.toObject();
         const QString id = document.value(QStringLiteral("Id")).toString();
         SCOPED_TRACE(id.toStdString());
-        const TModel model = document.value(QStringLiteral("model")).toString()
-                == u"DespatchAdvices"
-            ? moDespatchAdvices
-            : moReceiptAdvices;
-        for (const TResourceType resource : {reXML, reSignature, rePDF}) {
-            int status = 0;
-            QString written;
-            TProblemDetails problem;
-            ASSERT_TRUE(Client().ResourceById(roCustomer, model, resource, m_dir.path(),
-                                              QStringLiteral("sandbox-key"), id, status, written,
-                                              problem));
-            ASSERT_EQ(status, 200) << problem.Detail.toStdString();
+        const TModel model = ModelOf(document);
+        const QJsonArray roles = document.value(QStringLiteral("roles")).toArray();
+        ASSERT_FALSE(roles.isEmpty()) << "a document no role sees is of no use to the demo";
+        for (const QJsonValue &roleName : roles) {
+            const TRole role = RoleOf(roleName.toString());
+            SCOPED_TRACE(roleName.toString().toStdString());
+            const QString folder = m_dir.filePath(roleName.toString());
+            const std::pair<TResourceType, const char *> resources[] = {
+                {reXML, "xml"}, {reSignature, "signature"}, {rePDF, "pdf"}};
+            for (const auto &[resource, key] : resources) {
+                SCOPED_TRACE(key);
+                // A carrier gets a despatch advice's XML and PDF; the service refuses it the
+                // rest.
+                const bool refused = role == roCarrier
+                    && (model == moReceiptAdvices || resource == reSignature);
+                int status = 0;
+                QString written;
+                TProblemDetails problem;
+                ASSERT_TRUE(Client().ResourceById(role, model, resource, folder, kKey, id, status,
+                                                  written, problem));
+                ASSERT_EQ(status, refused ? 403 : 200) << problem.Detail.toStdString();
+                if (!refused) {
+                    EXPECT_EQ(ReadFile(written),
+                              ReadFile(QDir(kDemo).filePath(
+                                  document.value(QLatin1String(key)).toString())));
+                }
+            }
         }
-        EXPECT_TRUE(ReadFile(m_dir.filePath(id + QStringLiteral(".pdf"))).startsWith("%PDF-"));
+        const QString xml = QDir(kDemo).filePath(document.value(QStringLiteral("xml")).toString());
+        EXPECT_TRUE(ReadFile(QDir(kDemo).filePath(document.value(QStringLiteral("pdf")).toString()))
+                        .startsWith("%PDF-"));
         TEnvelope envelope;
         envelope.Body.Request.AdditionalDocumentReferences.append(
             {TAttachment{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("embedded")))
                              .toString(),
                          {}}});
         TProblemDetails problem;
-        ASSERT_TRUE(Client().ParseXML(m_dir.filePath(id + QStringLiteral(".xml")), envelope,
-                                      problem))
-            << problem.Detail.toStdString();
+        ASSERT_TRUE(Client().ParseXML(xml, envelope, problem)) << problem.Detail.toStdString();
         const TRequest &request = envelope.Body.Request;
         EXPECT_EQ(request.Id, document.value(QStringLiteral("Number")).toString());
         EXPECT_FALSE(request.Lines.isEmpty());
@@ -94,6 +129,59 @@ TEST_F(DemoScenarioTest, EveryDocumentDownloadsAndReads)
     EXPECT_GE(links, 1);
 }
 
+// The module asks a document's details in the role of its direction (-1 supplier, 0 carrier,
+// 1 customer): the direction of its row in the demo database, or the feed it came from.
+TEST_F(DemoScenarioTest, EveryDocumentAnswersInTheRoleTheDemoAsksItIn)
+{
+    struct Asked {
+        QString from;
+        TRole role;
+        QString id;
+    };
+    QList<Asked> asked;
+    const QString sql = QString::fromUtf8(ReadFile(QStringLiteral(SEO_DEMO_DATABASE)));
+    const QRegularExpression row(
+        QStringLiteral(R"(\(\d+, '([0-9a-f-]{36})', '[WJ]', (-1|0|1),)"));
+    for (auto it = row.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int direction = match.captured(2).toInt();
+        asked.append({QStringLiteral("demo.sql"),
+                      direction < 0 ? roSupplier : direction == 0 ? roCarrier : roCustomer,
+                      match.captured(1)});
+    }
+    ASSERT_GE(asked.size(), 13);
+    const QJsonObject scenario = Scenario();
+    QMap<QString, TModel> models;
+    for (const QJsonValue &document : scenario.value(QStringLiteral("documents")).toArray())
+        models.insert(document[QStringLiteral("Id")].toString(), ModelOf(document.toObject()));
+    for (const QJsonValue &value : scenario.value(QStringLiteral("changes")).toArray()) {
+        const QString role = value[QStringLiteral("role")].toString();
+        if (role == u"Request")
+            continue;
+        for (const char *advice : {"DespatchAdvice", "ReceiptAdvice"}) {
+            const QString id =
+                value[QStringLiteral("Data")][QLatin1String(advice)][QStringLiteral("Id")]
+                    .toString();
+            if (models.contains(id))
+                asked.append({QStringLiteral("feed"), RoleOf(role), id});
+        }
+    }
+    for (const Asked &ask : asked) {
+        SCOPED_TRACE(testing::Message() << ask.from.toStdString() << ", role " << ask.role
+                                        << ", " << ask.id.toStdString());
+        ASSERT_TRUE(models.contains(ask.id)) << "the scenario serves the document";
+        int status = 0;
+        TPublicCommonApiViewModel details;
+        TProblemDetails problem;
+        ASSERT_TRUE(Client().DetailsById(ask.role, models.value(ask.id), kKey, ask.id, status,
+                                         details, problem));
+        // The service closes receipt advices to carriers, so a receipt advice the company only
+        // carried for is refused to it whatever the scenario says.
+        const bool refused = ask.role == roCarrier && models.value(ask.id) == moReceiptAdvices;
+        EXPECT_EQ(status, refused ? 403 : 200) << problem.Detail.toStdString();
+    }
+}
+
 TEST_F(DemoScenarioTest, EveryDayAnswersInEveryRole)
 {
     int total = 0;
@@ -103,7 +191,7 @@ TEST_F(DemoScenarioTest, EveryDayAnswersInEveryRole)
             int status = 0;
             TBusinessChangePublicModelFilterResponse page;
             TProblemDetails problem;
-            ASSERT_TRUE(Client().Changes(role, QStringLiteral("sandbox-key"), 0,
+            ASSERT_TRUE(Client().Changes(role, kKey, 0,
                                          FromDate(QDate(2026, 12, day)), 0, status, page,
                                          problem));
             EXPECT_EQ(status, 200);

@@ -1,6 +1,6 @@
 // The six calls against a real seo-sandbox process on loopback: success, a wrong key, fault
-// statuses, a refused connection, a time-out, broken answers, paging and the life of a posted
-// request.
+// statuses, a refused connection, a time-out, broken answers, paging, the life of a posted
+// request, and what each role may see and ask.
 #include "sandboxprocess.h"
 #include "testfiles.h"
 
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -737,6 +738,275 @@ TEST_F(ServiceTest, EachRequestCodeMovesItsDocumentInItsFeed)
             EXPECT_EQ(change.Data.DeliveryConfirmationDateUtc != 0, requestCase.code == 6);
             EXPECT_EQ(change.Data.TransportationStartDate != 0, requestCase.code == 7);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Documents that each role sees or not: through the feeds that mention them or through the
+// roles they list, which then are the whole truth.
+const QString kFeedDespatch = QStringLiteral("da-feed");       // carrier's and customer's feeds
+const QString kListedDespatch = QStringLiteral("da-listed");   // lists Supplier; customer's feed
+const QString kRequestDespatch = QStringLiteral("da-request"); // only the requests' feed
+const QString kFeedReceipt = QStringLiteral("ra-feed");        // supplier's feed
+const QString kListedReceipt = QStringLiteral("ra-listed");    // lists Customer and Carrier
+const QString kFeedResponse = QStringLiteral("ar-feed");       // carrier's feed
+const QString kListedResponse = QStringLiteral("ar-listed");   // lists Supplier
+const QString kUnknown = QStringLiteral("nope");
+
+// A change of a role's feed that mentions documents by the given Data keys.
+QJsonObject Mention(const QString &role, const QString &id,
+                    const std::initializer_list<std::pair<const char *, QString>> &documents)
+{
+    QJsonObject data;
+    for (const auto &[key, documentId] : documents)
+        data.insert(QLatin1String(key), QJsonObject{{QStringLiteral("Id"), documentId}});
+    QJsonObject change = Change(role, id, QStringLiteral("2026-12-01T10:00:00Z"));
+    change.insert(QStringLiteral("Data"), data);
+    return change;
+}
+
+QJsonObject RoleScenario()
+{
+    const auto document = [](const QString &id, const char *model, const QString &number,
+                             const QJsonValue &roles = QJsonValue::Undefined) {
+        QJsonObject object{{QStringLiteral("Id"), id},
+                           {QStringLiteral("model"), QString::fromLatin1(model)},
+                           {QStringLiteral("Number"), number},
+                           {QStringLiteral("xml"), QStringLiteral("docs/otp.xml")},
+                           {QStringLiteral("signature"), QStringLiteral("docs/otp_sig.xml")},
+                           {QStringLiteral("pdf"), QStringLiteral("docs/otp.pdf")},
+                           {QStringLiteral("details"),
+                            QJsonObject{{QStringLiteral("Status"), QStringLiteral("Sent")}}}};
+        if (!roles.isUndefined())
+            object.insert(QStringLiteral("roles"), roles);
+        return object;
+    };
+    QJsonObject scenario = BaseScenario();
+    scenario.insert(
+        QStringLiteral("changes"),
+        QJsonArray{
+            Mention(QStringLiteral("Carrier"), QStringLiteral("c-1"),
+                    {{"DespatchAdvice", kFeedDespatch}, {"ApplicationResponse", kFeedResponse}}),
+            Mention(QStringLiteral("Customer"), QStringLiteral("c-2"),
+                    {{"DespatchAdvice", kFeedDespatch}}),
+            Mention(QStringLiteral("Customer"), QStringLiteral("c-3"),
+                    {{"DespatchAdvice", kListedDespatch}}),
+            Mention(QStringLiteral("Supplier"), QStringLiteral("c-4"),
+                    {{"ReceiptAdvice", kFeedReceipt}}),
+            Mention(QStringLiteral("Request"), QStringLiteral("c-5"),
+                    {{"DespatchAdvice", kRequestDespatch}}),
+        });
+    scenario.insert(
+        QStringLiteral("documents"),
+        QJsonArray{
+            document(kFeedDespatch, "DespatchAdvices", QStringLiteral("OTP-1")),
+            document(kListedDespatch, "DespatchAdvices", QStringLiteral("OTP-2"),
+                     QJsonArray{QStringLiteral("Supplier")}),
+            document(kRequestDespatch, "DespatchAdvices", QStringLiteral("OTP-3")),
+            document(kFeedReceipt, "ReceiptAdvices", QStringLiteral("PRI-1")),
+            document(kListedReceipt, "ReceiptAdvices", QStringLiteral("PRI-2"),
+                     QJsonArray{QStringLiteral("Customer"), QStringLiteral("Carrier")}),
+            document(kFeedResponse, "ApplicationResponses", QStringLiteral("AR-1")),
+            document(kListedResponse, "ApplicationResponses", QStringLiteral("AR-2"),
+                     QJsonArray{QStringLiteral("Supplier")}),
+        });
+    return scenario;
+}
+
+class RoleTest : public ServiceTest {
+protected:
+    RoleTest()
+        : ServiceTest(RoleScenario())
+    {}
+
+    // Details (reDetails) or a download, as the given role asks for it.
+    int Ask(TRole role, TModel model, TResourceType call, const QString &id,
+            TProblemDetails &problem, const QString &key = kKey)
+    {
+        int status = 0;
+        problem = {};
+        if (call == reDetails) {
+            TPublicCommonApiViewModel details;
+            EXPECT_TRUE(
+                Client().DetailsById(role, model, key, id, status, details, problem));
+        } else {
+            QString written;
+            EXPECT_TRUE(Client().ResourceById(role, model, call, m_dir.path(), key, id, status,
+                                              written, problem));
+        }
+        return status;
+    }
+};
+
+TEST_F(RoleTest, EachRoleGetsOnlyItsDocumentsAndACarrierOnlyItsCalls)
+{
+    struct Case {
+        const char *name;
+        TRole role;
+        TModel model;
+        QString id;
+        int details, xml, signature, pdf;
+    };
+    const Case cases[] = {
+        {"supplier, despatch advice listing it", roSupplier, moDespatchAdvices, kListedDespatch,
+         200, 200, 200, 200},
+        {"supplier, despatch advice of other feeds", roSupplier, moDespatchAdvices, kFeedDespatch,
+         404, 404, 404, 404},
+        {"supplier, despatch advice only the requests' feed mentions", roSupplier,
+         moDespatchAdvices, kRequestDespatch, 404, 404, 404, 404},
+        {"supplier, unknown despatch advice", roSupplier, moDespatchAdvices, kUnknown, 404, 404,
+         404, 404},
+        {"supplier, receipt advice of its feed", roSupplier, moReceiptAdvices, kFeedReceipt, 200,
+         200, 200, 200},
+        {"supplier, receipt advice listing others", roSupplier, moReceiptAdvices, kListedReceipt,
+         404, 404, 404, 404},
+        {"supplier, application response listing it", roSupplier, moApplicationResponses,
+         kListedResponse, 200, 200, 200, 200},
+        {"customer, despatch advice of its feed", roCustomer, moDespatchAdvices, kFeedDespatch,
+         200, 200, 200, 200},
+        {"customer, despatch advice of its feed whose list leaves it out", roCustomer,
+         moDespatchAdvices, kListedDespatch, 404, 404, 404, 404},
+        {"customer, receipt advice listing it", roCustomer, moReceiptAdvices, kListedReceipt,
+         200, 200, 200, 200},
+        {"customer, receipt advice of another feed", roCustomer, moReceiptAdvices, kFeedReceipt,
+         404, 404, 404, 404},
+        {"customer, application response listing another", roCustomer, moApplicationResponses,
+         kListedResponse, 404, 404, 404, 404},
+        {"carrier, despatch advice of its feed", roCarrier, moDespatchAdvices, kFeedDespatch,
+         200, 200, 403, 200},
+        {"carrier, despatch advice listing others", roCarrier, moDespatchAdvices,
+         kListedDespatch, 404, 404, 403, 404},
+        {"carrier, unknown despatch advice", roCarrier, moDespatchAdvices, kUnknown, 404, 404,
+         403, 404},
+        {"carrier, receipt advice listing it", roCarrier, moReceiptAdvices, kListedReceipt, 403,
+         403, 403, 403},
+        {"carrier, unknown receipt advice", roCarrier, moReceiptAdvices, kUnknown, 403, 403, 403,
+         403},
+        {"carrier, application response of its feed", roCarrier, moApplicationResponses,
+         kFeedResponse, 403, 200, 403, 403},
+        {"carrier, application response listing others", roCarrier, moApplicationResponses,
+         kListedResponse, 403, 404, 403, 403},
+    };
+    for (const Case &roleCase : cases) {
+        SCOPED_TRACE(roleCase.name);
+        const std::pair<TResourceType, int> calls[] = {{reDetails, roleCase.details},
+                                                       {reXML, roleCase.xml},
+                                                       {reSignature, roleCase.signature},
+                                                       {rePDF, roleCase.pdf}};
+        for (const auto &[call, expected] : calls) {
+            SCOPED_TRACE(testing::Message() << "call " << call);
+            TProblemDetails problem;
+            ASSERT_EQ(Ask(roleCase.role, roleCase.model, call, roleCase.id, problem), expected)
+                << problem.Detail.toStdString();
+            if (expected == 403) {
+                EXPECT_EQ(problem.Title, QStringLiteral("Forbidden"));
+                EXPECT_EQ(problem.Detail, QStringLiteral("Prevoznik nema pristup ovom resursu."));
+            } else if (expected == 404) {
+                // Nothing tells another party's document from one that does not exist.
+                TProblemDetails unknown;
+                Ask(roleCase.role, roleCase.model, call, kUnknown, unknown);
+                EXPECT_EQ(problem.Title, unknown.Title);
+                EXPECT_EQ(problem.Detail, unknown.Detail.replace(kUnknown, roleCase.id));
+            }
+        }
+    }
+}
+
+TEST_F(RoleTest, TheCallLogShowsRefusedCallsWithWhatTheyAskedFor)
+{
+    TProblemDetails problem;
+    EXPECT_EQ(Ask(roCarrier, moDespatchAdvices, reSignature, kFeedDespatch, problem), 403);
+    EXPECT_EQ(Ask(roCarrier, moReceiptAdvices, reDetails, kListedReceipt, problem), 403);
+    EXPECT_EQ(Ask(roCarrier, moReceiptAdvices, rePDF, kUnknown, problem), 403);
+    EXPECT_EQ(Ask(roCarrier, moDespatchAdvices, reSignature, kFeedDespatch, problem,
+                  QStringLiteral("wrong-key")),
+              401)
+        << "a wrong key is refused before what the role may ask";
+    EXPECT_EQ(Ask(roCustomer, moDespatchAdvices, reXML, kListedDespatch, problem), 404);
+
+    const auto call = [](const char *name, const char *role, const char *model,
+                         const QString &id, const char *resource, int status) {
+        QJsonObject object{{QStringLiteral("call"), QString::fromLatin1(name)},
+                           {QStringLiteral("role"), QString::fromLatin1(role)},
+                           {QStringLiteral("model"), QString::fromLatin1(model)},
+                           {QStringLiteral("id"), id},
+                           {QStringLiteral("status"), status}};
+        if (*resource != '\0')
+            object.insert(QStringLiteral("resource"), QString::fromLatin1(resource));
+        return object;
+    };
+    const QJsonArray expected{
+        call("ResourceById", "Carrier", "DespatchAdvices", kFeedDespatch, "signature", 403),
+        call("DetailsById", "Carrier", "ReceiptAdvices", kListedReceipt, "", 403),
+        call("ResourceById", "Carrier", "ReceiptAdvices", kUnknown, "pdf", 403),
+        call("ResourceById", "Carrier", "DespatchAdvices", kFeedDespatch, "signature", 401),
+        call("ResourceById", "Customer", "DespatchAdvices", kListedDespatch, "xml", 404),
+    };
+    QJsonArray logged;
+    for (const QJsonValue &value : m_sandbox.Calls()) {
+        QJsonObject entry = value.toObject();
+        EXPECT_FALSE(entry.take(QStringLiteral("time")).toString().isEmpty());
+        logged.append(entry);
+    }
+    EXPECT_EQ(logged, expected) << QJsonDocument(logged).toJson().toStdString();
+}
+
+TEST_F(RoleTest, APostedRequestShowsItsDocumentToTheRoleOfTheFeedItLandsIn)
+{
+    TProblemDetails problem;
+    ASSERT_EQ(Ask(roCustomer, moDespatchAdvices, reDetails, kListedDespatch, problem), 404);
+
+    // A delivery confirmation lands in the customer's feed.
+    int status = 0;
+    QString answer;
+    ASSERT_TRUE(Client().PostRequest(kKey, QStringLiteral("58-WI-261201-101530-REQDC"),
+                                     StatusRequest(6, QStringLiteral("OTP-2")), TOutput{},
+                                     status, answer, problem))
+        << problem.Detail.toStdString();
+
+    EXPECT_EQ(Ask(roCustomer, moDespatchAdvices, reDetails, kListedDespatch, problem), 200);
+    EXPECT_EQ(Ask(roCustomer, moDespatchAdvices, rePDF, kListedDespatch, problem), 200);
+    EXPECT_EQ(Ask(roSupplier, moDespatchAdvices, reDetails, kListedDespatch, problem), 200);
+    EXPECT_EQ(Ask(roCarrier, moDespatchAdvices, reDetails, kListedDespatch, problem), 404)
+        << "only the role of the feed the change landed in";
+}
+
+TEST(SandboxScenario, AListOfRolesOtherThanTheDocumentRolesIsRefused)
+{
+    struct Case {
+        const char *name;
+        QJsonValue roles;
+    };
+    const Case cases[] = {
+        {"not a list", QStringLiteral("Supplier")},
+        {"the requests' role", QJsonArray{QStringLiteral("Supplier"), QStringLiteral("Request")}},
+        {"a misspelt role", QJsonArray{QStringLiteral("supplier")}},
+    };
+    for (const Case &scenarioCase : cases) {
+        SCOPED_TRACE(scenarioCase.name);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(QStringLiteral("scenario.json")),
+                  QJsonDocument(QJsonObject{
+                                    {QStringLiteral("apiKey"), kKey},
+                                    {QStringLiteral("documents"),
+                                     QJsonArray{QJsonObject{
+                                         {QStringLiteral("Id"), kListedDespatch},
+                                         {QStringLiteral("model"),
+                                          QStringLiteral("DespatchAdvices")},
+                                         {QStringLiteral("roles"), scenarioCase.roles}}}}})
+                      .toJson());
+        QProcess sandbox;
+        sandbox.start(QStringLiteral(SEO_SANDBOX),
+                      {QStringLiteral("--scenario"), dir.path(), QStringLiteral("--port"),
+                       QStringLiteral("0")});
+        ASSERT_TRUE(sandbox.waitForFinished(10'000)) << "the sandbox should not start";
+        EXPECT_EQ(sandbox.exitCode(), 1);
+        const QString error = QString::fromUtf8(sandbox.readAllStandardError());
+        EXPECT_TRUE(error.contains(kListedDespatch) && error.contains(QStringLiteral("roles")))
+            << error.toStdString();
     }
 }
 
