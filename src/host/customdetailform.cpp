@@ -1,5 +1,8 @@
 #include "customdetailform.h"
 
+#include "actionbutton.h"
+
+#include <QAction>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,10 +12,13 @@ namespace host {
 
 TCustomDetailForm::TCustomDetailForm(QWidget *parent)
     : QDialog(parent)
+    , CustomOK(new QAction(QStringLiteral("&U redu"), this))
+    , CustomApply(new QAction(QStringLiteral("&Primeni"), this))
+    , CustomCancel(new QAction(QStringLiteral("&Otkaži"), this))
     , m_pageControl(new QTabWidget(this))
-    , m_okButton(new QPushButton(QStringLiteral("&U redu"), this))
-    , m_applyButton(new QPushButton(QStringLiteral("&Primeni"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Otkaži"), this))
+    , m_okButton(new QPushButton(CustomOK->text(), this))
+    , m_applyButton(new QPushButton(CustomApply->text(), this))
+    , m_cancelButton(new QPushButton(CustomCancel->text(), this))
     , m_clientLayout(new QVBoxLayout)
     , m_escapeButton(m_cancelButton)
 {
@@ -33,17 +39,32 @@ TCustomDetailForm::TCustomDetailForm(QWidget *parent)
     layout->addLayout(m_clientLayout, 1);
     layout->addLayout(buttons);
 
-    connect(m_okButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(m_applyButton, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    const std::pair<QAction *, QPushButton *> pairs[] = {
+        {CustomOK, m_okButton}, {CustomApply, m_applyButton}, {CustomCancel, m_cancelButton}};
+    for (const auto &[action, button] : pairs) {
+        action->setObjectName(QStringLiteral("Custom") + button->objectName().chopped(6));
+        BindButtonToAction(button, action);
+    }
+    connect(CustomOK, &QAction::triggered, this, [this] { CustomOKExecute(); });
+    connect(CustomApply, &QAction::triggered, this, [this] { CustomApplyExecute(); });
+    connect(CustomCancel, &QAction::triggered, this, [this] { CustomCancelExecute(); });
 }
 
 TCustomDetailForm::~TCustomDetailForm() = default;
 
 void TCustomDetailForm::done(int result)
 {
+    if (!FormCloseQuery())
+        return;
     FormClose();
     QDialog::done(result);
+}
+
+void TCustomDetailForm::ReloadForm() {}
+
+bool TCustomDetailForm::FormCloseQuery()
+{
+    return true;
 }
 
 void TCustomDetailForm::FormCreate()
@@ -54,14 +75,14 @@ void TCustomDetailForm::FormCreate()
 
 void TCustomDetailForm::FormClose() {}
 
-void TCustomDetailForm::OKButtonClick()
+void TCustomDetailForm::CustomOKExecute()
 {
     accept();
 }
 
-void TCustomDetailForm::ApplyButtonClick() {}
+void TCustomDetailForm::CustomApplyExecute() {}
 
-void TCustomDetailForm::CancelButtonClick()
+void TCustomDetailForm::CustomCancelExecute()
 {
     reject();
 }

@@ -19,6 +19,8 @@ inline const QString DOC_CREDIT_NOTE_CAPTION = QStringLiteral("Knjižno odobrenj
 inline const QString DOC_ADVANCE_INVOICE_CAPTION = QStringLiteral("Avansna faktura");
 inline const QString DOC_CHARGE_CAPTION = QStringLiteral("Zaduženje");
 
+inline const QString CMN_SAVE_CHANGES = QStringLiteral("Da li želite da sačuvate izmene?");
+
 // "%1" is the caption of the field.
 inline const QString FIELD_MUST_HAVE_VALUE = QStringLiteral("Polje „%1“ mora imati vrednost.");
 inline const QString FOLDER_NOT_GIVEN = QStringLiteral("Direktorijum nije naveden.");

@@ -22,8 +22,10 @@ public:
     }
 
     int m_closes = 0;
+    bool m_mayClose = true;
 
 protected:
+    bool FormCloseQuery() override { return m_mayClose; }
     void FormClose() override { ++m_closes; }
 };
 
@@ -59,6 +61,38 @@ TEST(CustomDetailFormTest, EachWayOfClosingGivesItsResultAndRunsFormCloseOnce)
         EXPECT_EQ(form.result(), c.expectedResult);
         EXPECT_EQ(form.m_closes, 1);
     }
+}
+
+// A form that says it may not close (unsaved changes the user wants to keep) stays open, however
+// it is asked to close.
+TEST(CustomDetailFormTest, AFormThatMayNotCloseStaysOpenEveryWay)
+{
+    const std::function<void(CountingDetailForm &)> closes[] = {
+        [](CountingDetailForm &f) { QTest::keyClick(&f, Qt::Key_Escape); },
+        [](CountingDetailForm &f) { f.OKButton()->click(); },
+        [](CountingDetailForm &f) { f.CancelButton()->click(); },
+        [](CountingDetailForm &f) { f.close(); },
+    };
+    for (const auto &close : closes) {
+        CountingDetailForm form(false);
+        form.m_mayClose = false;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        close(form);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.m_closes, 0);
+    }
+}
+
+TEST(CustomDetailFormTest, EachButtonShowsWhetherItsActionMayBeUsed)
+{
+    CountingDetailForm form(false);
+    form.CustomApply->setEnabled(false);
+    EXPECT_FALSE(form.ApplyButton()->isEnabled());
+    form.ApplyButton()->click();
+    form.CustomApply->setEnabled(true);
+    EXPECT_TRUE(form.ApplyButton()->isEnabled());
+    EXPECT_TRUE(form.OKButton()->isEnabled());
 }
 
 TEST(CustomDetailFormTest, ApplyKeepsTheDialogOpen)

@@ -360,6 +360,52 @@ void TSEODM::SetUser(bool post)
         list.Post();
 }
 
+void TSEODM::OpenDocumentEvents()
+{
+    const SqlDataSet &list = *SeoDocumentZQ;
+    seoeventZQ->Close();
+    const QString column = list.Value(QStringLiteral("type")).toString() == QLatin1String("W")
+                               ? QStringLiteral("despatchadviceid")
+                               : QStringLiteral("receiptadviceid");
+    QString family;
+    const QVariant direction = list.Value(QStringLiteral("seodirection"));
+    if (!direction.isNull()) {
+        switch (direction.toInt()) {
+        case -1:
+            family = QStringLiteral("DespatchSupplier");
+            break;
+        case 0:
+            family = QStringLiteral("Carrier");
+            break;
+        case 1:
+            family = QStringLiteral("DeliveryCustomer");
+            break;
+        default:
+            break;
+        }
+    }
+    seoeventZQ->SetSql(sql::SEO_EVENTS + sql::SEO_DOCUMENT_EVENTS_WHERE_FMT.arg(column),
+                       {{QStringLiteral("documentId"), list.Value(QStringLiteral("seoid"))},
+                        {QStringLiteral("type"), family}});
+    seoeventZQ->Open();
+}
+
+void TSEODM::OpenAcceptanceHistory()
+{
+    seoeventZQ->Close();
+    const QVariant documentId = SeoDocumentZQ->Value(QStringLiteral("documentid"));
+    seoeventZQ->SetSql(sql::SEO_ACCEPTANCE_HISTORY,
+                       {{QStringLiteral("documentId"), documentId.toString()}});
+    if (!documentId.isNull())
+        seoeventZQ->Open();
+}
+
+void TSEODM::ResetEvents()
+{
+    seoeventZQ->Close();
+    seoeventZQ->SetSql(sql::SEO_EVENTS);
+}
+
 void TSEODM::SeoDocumentZQBeforePost(SqlDataSet &dataSet) const
 {
     if (dataSet.DataSetState() != SqlDataSet::State::Edit)

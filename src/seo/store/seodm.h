@@ -72,6 +72,14 @@ public:
     void UnlinkDocument();
     // Stamps the logged-in user on the current row; nothing without one. post: post the row.
     void SetUser(bool post);
+    // The event query on the current document's own events of the company's role, newest
+    // first.
+    void OpenDocumentEvents();
+    // The event query on the outcomes of the requests sent for the current document's host
+    // document; left closed for an unlinked document.
+    void OpenAcceptanceHistory();
+    // The event query closed and back on every event.
+    void ResetEvents();
     // True when the list holds an inbound row without partner.
     bool TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const;
     // Set after each open and post of the document list.

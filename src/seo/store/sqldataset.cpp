@@ -35,11 +35,12 @@ void SqlDataSet::SetKeysetQuery(std::shared_ptr<const KeysetQuery> query)
     m_keyset = std::move(query);
 }
 
-void SqlDataSet::SetSql(const QString &sql)
+void SqlDataSet::SetSql(const QString &sql, const QVariantMap &parameters)
 {
     if (IsOpen())
         throw host::Error(QStringLiteral("Cannot change the statement of an open dataset."));
     m_sql = sql;
+    m_parameters = parameters;
 }
 
 void SqlDataSet::SetUpdateTable(const QString &table, const QString &keyField)
@@ -125,7 +126,14 @@ void SqlDataSet::Open()
     }
     QSqlQuery query(m_connection);
     query.setForwardOnly(true);
-    host::ExecOrThrow(query, m_sql);
+    if (m_parameters.isEmpty()) {
+        host::ExecOrThrow(query, m_sql);
+    } else {
+        host::PrepareOrThrow(query, m_sql);
+        for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
+            query.bindValue(QLatin1Char(':') + it.key(), it.value());
+        host::ExecOrThrow(query);
+    }
 
     const QSqlRecord record = query.record();
     const QSqlRecord tableRecord = m_updateTable.isEmpty() ? QSqlRecord()

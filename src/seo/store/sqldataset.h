@@ -41,7 +41,8 @@ public:
 
     void SetConnection(const QSqlDatabase &connection) { m_connection = connection; }
     QSqlDatabase Connection() const { return m_connection; }
-    void SetSql(const QString &sql);
+    // The statement and the values of its named placeholders (":documentId").
+    void SetSql(const QString &sql, const QVariantMap &parameters = {});
     const QString &Sql() const { return m_sql; }
     // Reads the rows through a keyset query from the next opening on (nullptr: the statement
     // of SetSql again).
@@ -183,6 +184,7 @@ private:
 
     QSqlDatabase m_connection;
     QString m_sql;
+    QVariantMap m_parameters;
     QString m_updateTable;
     QString m_keyField;
     QList<DataField> m_fields;

@@ -1,23 +1,605 @@
 #include "seodetailform.h"
 
+#include "blockingcall.h"
+#include "currentrowsnapshot.h"
+#include "datacontrols.h"
+#include "seohistoryframe.h"
+#include "seomodaldetailform.h"
+#include "waitcursor.h"
+
+#include <seo/actions/documentstate.h>
+#include <seo/domain/actionstate.h>
+#include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <edispatchnote/iedispatchnote.h>
+#include <host/actionbutton.h>
+#include <host/error.h>
+#include <host/eventguard.h>
+#include <host/hostfunctions.h>
+#include <host/hosttexts.h>
+#include <host/iconsole.h>
+#include <host/idocumentservice.h>
+#include <host/iuserinteraction.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace seo {
 
+namespace {
+
+using Kind = host::IUserInteraction::Kind;
+
+// Runs a handler as the host's application-level handler would: its error is shown, the form
+// stays open and the row keeps its state.
+template <typename Handler>
+void Guarded(Handler &&handler)
+{
+    host::DeliverGuarded(
+        [&handler] {
+            handler();
+            return true;
+        },
+        &UserInteraction());
+}
+
+QLineEdit *ReadOnlyEdit(const QString &name, bool buttonFace, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    if (buttonFace) {
+        edit->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        edit->setPalette(palette);
+    }
+    return edit;
+}
+
+QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
 TSEODetailForm::TSEODetailForm(QWidget *owner)
     : TCustomDetailForm(owner)
+    , m_list(*SEODM()->SeoDocumentZQ)
+    , m_controls(new DataControls(m_list, this))
 {
     setObjectName(QStringLiteral("SEODetailForm"));
-    const SqlDataSet &list = *SEODM()->SeoDocumentZQ;
-    setWindowTitle(list.Text(QStringLiteral("DocumentNumber")));
-    PageControl()->hide();
-    ApplyButton()->hide();
-    resize(640, 480);
+    CreateActions();
+    GeneralTS = CreateGeneralPage();
+    PageControl()->addTab(GeneralTS, QStringLiteral("Opšte"));
+
+    HistoryTS = new QWidget(this);
+    HistoryTS->setObjectName(QStringLiteral("HistoryTS"));
+    HistoryFrame1 = new TSEOHistoryFrame(*SEODM()->seoeventZQ, HistoryTS);
+    auto *historyLayout = new QVBoxLayout(HistoryTS);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    historyLayout->addWidget(HistoryFrame1);
+    HistoryFrame1->ToolButton1->setDefaultAction(Action(TActionId::getAcceptanceHistoryAction));
+    HistoryFrame1->ToolButton2->setDefaultAction(Action(TActionId::getEventsAction));
+    PageControl()->addTab(HistoryTS, QStringLiteral("Kartica promena"));
+
+    FilesTS = new QWidget(this);
+    FilesTS->setObjectName(QStringLiteral("FilesTS"));
+    FilesLB = new QListWidget(FilesTS);
+    FilesLB->setObjectName(QStringLiteral("FilesLB"));
+    FilesLB->setToolTip(QStringLiteral("Dvoklik otvara datoteku"));
+    auto *filesLayout = new QVBoxLayout(FilesTS);
+    filesLayout->addWidget(FilesLB);
+    connect(FilesLB, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem *item) {
+        UserInteraction().OpenWithAssociatedProgram(item->data(Qt::UserRole).toString());
+    });
+    PageControl()->addTab(FilesTS, QStringLiteral("Datoteke"));
+
+    m_controls->Bind(DirectionDBCB, QStringLiteral("seodirection"));
+    const std::pair<QLineEdit *, const char *> bound[] = {
+        {invoiceIDDBE, "seoid"},
+        {commentDBE, "cancelreason"},
+        {DocumentNumberDBE, "DocumentNumber"},
+        {DocumentDateDBE, "documentissuedate"},
+        {partnerDBE, "DocPartner"},
+        {statusDBE, "status"},
+        {StatusDateDBE, "statusdate"},
+        {despatchaddressDBE, "despatchaddress"},
+        {deliveryaddressDBE, "deliveryaddress"},
+        {userDBE, "UserName"},
+    };
+    for (const auto &[edit, field] : bound)
+        m_controls->Bind(edit, QLatin1String(field));
+    connect(m_controls, &DataControls::Shown, this, [this] {
+        commentDBEChange();
+        DocumentNumberDBEChange();
+        UpdateActions();
+    });
+
+    resize(713, 460 + OKButton()->sizeHint().height());
     FormCreate();
+    PageControl()->setCurrentWidget(GeneralTS);
+    m_controls->Show();
+    OpenHistory();
+    OpenFiles();
+    setWindowTitle(QStringLiteral("SEO -")
+                   + host::GetDocDescription(m_list.Value(QStringLiteral("type")).toString()));
+    SEODM()->GetCompanyInfo(m_companyInfo);
+    UpdateActions();
+}
+
+TSEODetailForm::~TSEODetailForm() = default;
+
+QWidget *TSEODetailForm::CreateGeneralPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("GeneralTS"));
+
+    DirectionDBCB = new QComboBox(page);
+    DirectionDBCB->setObjectName(QStringLiteral("DirectionDBCB"));
+    DirectionDBCB->addItems({res::SEO_OUTBOUND, res::SEO_INBOUND, res::SEO_THIRD_PARTY});
+    DirectionDBCB->setEnabled(false);
+    invoiceIDDBE = ReadOnlyEdit(QStringLiteral("invoiceIDDBE"), true, page);
+    commentLBL = new QLabel(QStringLiteral("Komentar"), page);
+    commentLBL->setObjectName(QStringLiteral("commentLBL"));
+    commentDBE = new QLineEdit(page);
+    commentDBE->setObjectName(QStringLiteral("commentDBE"));
+    commentLBL->setBuddy(commentDBE);
+    commentDBE->hide();
+    commentLBL->hide();
+
+    DocumentConnectionGB = new QGroupBox(QStringLiteral("Veza sa dokumentom"), page);
+    DocumentConnectionGB->setObjectName(QStringLiteral("DocumentConnectionGB"));
+    DocumentNumberDBE = ReadOnlyEdit(QStringLiteral("DocumentNumberDBE"), true, page);
+    DocumentNumberDBE->setToolTip(QStringLiteral("Dvoklik otvara povezani dokument"));
+    DocumentNumberDBE->installEventFilter(this);
+    ConnectDocumentButton = Button(QStringLiteral("ConnectDocumentButton"), QStringLiteral("..."),
+                                   page);
+    ConnectDocumentButton->setToolTip(QStringLiteral("Poveži sa dokumentom"));
+    DisconnectDocumentSpeedButton =
+        Button(QStringLiteral("DisconnectDocumentSpeedButton"), QStringLiteral("✕"), page);
+    DisconnectDocumentSpeedButton->setToolTip(QStringLiteral("Raskini vezu sa dokumentom"));
+    for (QPushButton *button : {ConnectDocumentButton, DisconnectDocumentSpeedButton})
+        button->setFixedWidth(button->sizeHint().height() + 4);
+    DocumentDateDBE = ReadOnlyEdit(QStringLiteral("DocumentDateDBE"), false, page);
+    partnerDBE = ReadOnlyEdit(QStringLiteral("partnerDBE"), false, page);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(DocumentNumberDBE, 1);
+    numberRow->addWidget(ConnectDocumentButton);
+    numberRow->addWidget(DisconnectDocumentSpeedButton);
+    auto *link = new QFormLayout(DocumentConnectionGB);
+    link->addRow(QStringLiteral("Dokument"), numberRow);
+    link->addRow(QStringLiteral("Datum dokumenta"), DocumentDateDBE);
+    link->addRow(QStringLiteral("Partner"), partnerDBE);
+
+    CurrentStateGB = new QGroupBox(QStringLiteral("Trenutni status"), page);
+    CurrentStateGB->setObjectName(QStringLiteral("CurrentStateGB"));
+    statusDBE = ReadOnlyEdit(QStringLiteral("statusDBE"), false, page);
+    statusDBE->setFocusPolicy(Qt::NoFocus);
+    StatusDateDBE = ReadOnlyEdit(QStringLiteral("StatusDateDBE"), false, page);
+    StatusDateDBE->setFocusPolicy(Qt::NoFocus);
+    CheckStatusButton = Button(QStringLiteral("CheckStatusButton"),
+                               QStringLiteral("Proveri trenutni status"), page);
+    auto *state = new QFormLayout(CurrentStateGB);
+    state->addRow(QStringLiteral("Status"), statusDBE);
+    state->addRow(QStringLiteral("Status promenjen"), StatusDateDBE);
+    state->addRow(QString(), CheckStatusButton);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Otprema"), page);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    despatchaddressDBE = ReadOnlyEdit(QStringLiteral("despatchaddressDBE"), false, page);
+    deliveryaddressDBE = ReadOnlyEdit(QStringLiteral("deliveryaddressDBE"), false, page);
+    auto *travel = new QFormLayout(GroupBox1);
+    travel->addRow(QStringLiteral("Adresa otpreme"), despatchaddressDBE);
+    travel->addRow(QStringLiteral("Adresa odredišta"), deliveryaddressDBE);
+
+    userDBE = ReadOnlyEdit(QStringLiteral("userDBE"), true, page);
+
+    TransportationStartBtn = Button(QStringLiteral("TransportationStartBtn"),
+                                    QStringLiteral("Početak vožnje"), page);
+    AcceptReceiptButton = Button(QStringLiteral("AcceptReceiptButton"), QStringLiteral("Prihvati"),
+                                 page);
+    deliveryConfirmationBtn = Button(QStringLiteral("deliveryConfirmationBtn"),
+                                     QStringLiteral("Fizički prijem"), page);
+    CancelDespatchButton = Button(QStringLiteral("CancelDespatchButton"),
+                                  QStringLiteral("Storniraj"), page);
+    RejectReceiptButton = Button(QStringLiteral("RejectReceiptButton"), QStringLiteral("Odbij"),
+                                 page);
+    DownloadXMLButton = Button(QStringLiteral("DownloadXMLButton"), QStringLiteral("Preuzmi XML"),
+                               page);
+    AdditionalBitBtn = Button(QStringLiteral("AdditionalBitBtn"), QStringLiteral("Do&datno  ▸"),
+                              page);
+    Button1 = Button(QStringLiteral("Button1"), QStringLiteral("PDF prikaz XML-a"), page);
+    Button1->hide();
+    PrintButton = Button(QStringLiteral("PrintButton"), QStringLiteral("Š&tampaj"), this);
+    PrintButton->hide();
+    connect(AdditionalBitBtn, &QPushButton::clicked, this, &TSEODetailForm::AdditionalBitBtnClick);
+
+    const std::pair<QPushButton *, TActionId> faces[] = {
+        {ConnectDocumentButton, TActionId::getDocumentAction},
+        {DisconnectDocumentSpeedButton, TActionId::ClearDocumentAction},
+        {CheckStatusButton, TActionId::getInvoiceAction},
+        {TransportationStartBtn, TActionId::TransportationStartAction},
+        {AcceptReceiptButton, TActionId::AcceptReceiptAction},
+        {deliveryConfirmationBtn, TActionId::DeliveryConfirmationAction},
+        {CancelDespatchButton, TActionId::CancelDespatchAction},
+        {RejectReceiptButton, TActionId::RejectReceiptAction},
+        {DownloadXMLButton, TActionId::DownloadXMLAction},
+    };
+    for (const auto &[button, id] : faces)
+        host::BindButtonToAction(button, Action(id));
+
+    // The request buttons share two places; the rules never show two of one place at once.
+    auto *firstPlace = new QHBoxLayout;
+    firstPlace->setSpacing(0);
+    for (QPushButton *button : {TransportationStartBtn, AcceptReceiptButton,
+                                deliveryConfirmationBtn})
+        firstPlace->addWidget(button);
+    auto *secondPlace = new QHBoxLayout;
+    secondPlace->setSpacing(0);
+    for (QPushButton *button : {CancelDespatchButton, RejectReceiptButton})
+        secondPlace->addWidget(button);
+    auto *requests = new QGridLayout;
+    requests->addLayout(firstPlace, 0, 0);
+    requests->addLayout(secondPlace, 0, 1);
+    requests->addWidget(DownloadXMLButton, 1, 0);
+    requests->addWidget(AdditionalBitBtn, 1, 1);
+    requests->addWidget(Button1, 2, 0, 1, 2);
+    requests->setColumnMinimumWidth(0, 130);
+    requests->setColumnMinimumWidth(1, 130);
+
+    auto *top = new QFormLayout;
+    auto *directionRow = new QHBoxLayout;
+    directionRow->addWidget(DirectionDBCB);
+    directionRow->addSpacing(16);
+    auto *idLabel = new QLabel(res::SEO_TRANSACTIONINVOICEID, page);
+    directionRow->addWidget(idLabel);
+    directionRow->addWidget(invoiceIDDBE, 1);
+    top->addRow(QStringLiteral("Smer"), directionRow);
+    top->addRow(commentLBL, commentDBE);
+
+    auto *groups = new QGridLayout;
+    groups->addWidget(DocumentConnectionGB, 0, 0);
+    groups->addWidget(CurrentStateGB, 0, 1);
+    groups->addWidget(GroupBox1, 1, 0, 1, 2);
+    groups->setColumnStretch(0, 3);
+    groups->setColumnStretch(1, 2);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(requests);
+    bottom->addStretch(1);
+    auto *user = new QFormLayout;
+    user->addRow(QStringLiteral("Korisnik"), userDBE);
+    userDBE->setMinimumWidth(200);
+    bottom->addLayout(user);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(groups);
+    layout->addStretch(1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QAction *TSEODetailForm::AddRuledAction(TActionId id, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(ActionName(id));
+    m_ruledActions.append({action, id});
+    return action;
+}
+
+QAction *TSEODetailForm::Action(TActionId id) const
+{
+    for (const auto &[action, ruled] : m_ruledActions) {
+        if (ruled == id)
+            return action;
+    }
+    return nullptr;
+}
+
+void TSEODetailForm::CreateActions()
+{
+    m_ruledActions.append({CustomApply, TActionId::CustomApply});
+    const std::pair<TActionId, QString> actions[] = {
+        {TActionId::CancelDespatchAction, QStringLiteral("Storniraj")},
+        {TActionId::TransportationStartAction, QStringLiteral("Početak vožnje")},
+        {TActionId::AcceptReceiptAction, QStringLiteral("Prihvati")},
+        {TActionId::RejectReceiptAction, QStringLiteral("Odbij")},
+        {TActionId::DeliveryConfirmationAction, QStringLiteral("Fizički prijem")},
+        {TActionId::getDocumentAction, QStringLiteral("Poveži sa dokumentom")},
+        {TActionId::ClearDocumentAction, QStringLiteral("Raskini vezu sa dokumentom")},
+        {TActionId::getInvoiceAction, QStringLiteral("Proveri trenutni status")},
+        {TActionId::DownloadXMLAction, QStringLiteral("Preuzmi XML")},
+        {TActionId::getXMLEmbeddedPDFReprAction, QStringLiteral("PDF prikaz XML-a")},
+        {TActionId::ImportDespatchAdviceAction,
+         QStringLiteral("Import received inbound Despatch advice")},
+        {TActionId::ImportReceiptAdviceAction,
+         QStringLiteral("Import received inbound Receipt advice")},
+        {TActionId::getEventsAction, QStringLiteral("Događaji")},
+        {TActionId::getAcceptanceHistoryAction, QStringLiteral("Prihvatanje")},
+        {TActionId::getEmbededFilesAction, QStringLiteral("Ugrađene datoteke u XML-u")},
+        {TActionId::getDocumentSignatureAction, QStringLiteral("Preuzmi potpis")},
+        {TActionId::getExternalReferenceLinksAction, QStringLiteral("Spoljne referentne veze")},
+        {TActionId::getPDFAction, QStringLiteral("Download PDF")},
+    };
+    for (const auto &[id, text] : actions)
+        AddRuledAction(id, text);
+
+    Action(TActionId::getEventsAction)->setCheckable(true);
+    Action(TActionId::getAcceptanceHistoryAction)->setCheckable(true);
+    connect(Action(TActionId::getInvoiceAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getInvoiceActionExecute(); }); });
+    connect(Action(TActionId::getDocumentAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getDocumentActionExecute(); }); });
+    connect(Action(TActionId::ClearDocumentAction), &QAction::triggered, this,
+            [this] { Guarded([this] { ClearDocumentActionExecute(); }); });
+    connect(Action(TActionId::getEventsAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getEventsActionExecute(); }); });
+    connect(Action(TActionId::getAcceptanceHistoryAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getAcceptanceHistoryActionExecute(); }); });
+
+    // Requests, downloads and import are the next versions' work; until then they say so.
+    for (const TActionId id :
+         {TActionId::CancelDespatchAction, TActionId::TransportationStartAction,
+          TActionId::AcceptReceiptAction, TActionId::RejectReceiptAction,
+          TActionId::DeliveryConfirmationAction, TActionId::DownloadXMLAction,
+          TActionId::getXMLEmbeddedPDFReprAction, TActionId::ImportDespatchAdviceAction,
+          TActionId::ImportReceiptAdviceAction, TActionId::getEmbededFilesAction,
+          TActionId::getDocumentSignatureAction, TActionId::getExternalReferenceLinksAction,
+          TActionId::getPDFAction}) {
+        QAction *action = Action(id);
+        connect(action, &QAction::triggered, this, [action] {
+            UserInteraction().Message(Kind::Information,
+                                      res::SEO_ACTION_NOT_YET_FMT.arg(
+                                          action->text().remove(QLatin1Char('&'))));
+        });
+    }
+
+    ActionsPM = new QMenu(this);
+    ActionsPM->setObjectName(QStringLiteral("ActionsPM"));
+    ActionsPM->addAction(Action(TActionId::getEmbededFilesAction));
+    ActionsPM->addAction(Action(TActionId::getExternalReferenceLinksAction));
+    ActionsPM->addSeparator();
+    ActionsPM->addAction(Action(TActionId::getPDFAction));
+    ActionsPM->addAction(Action(TActionId::getDocumentSignatureAction));
+    ActionsPM->addSeparator()->setObjectName(QStringLiteral("ImportReceivedDocumentSeparator"));
+    ActionsPM->addAction(Action(TActionId::ImportDespatchAdviceAction));
+    ActionsPM->addAction(Action(TActionId::ImportReceiptAdviceAction));
+}
+
+TRowSnapshot TSEODetailForm::Snapshot() const
+{
+    TRowSnapshot row = CurrentRowSnapshot(m_list);
+    row.HasLocalFiles = FilesLB->count() > 0;
+    return row;
+}
+
+void TSEODetailForm::UpdateActions()
+{
+    const TRowSnapshot row = Snapshot();
+    for (const auto &[action, id] : std::as_const(m_ruledActions)) {
+        const TActionState state = ActionAvailability(id, row);
+        action->setVisible(state.Visible);
+        action->setEnabled(state.Enabled);
+    }
+}
+
+void TSEODetailForm::commentDBEChange()
+{
+    const bool shown = m_list.IsOpen() && m_list.RecNo() >= 0
+                       && !m_list.Value(QStringLiteral("cancelreason")).isNull();
+    commentDBE->setVisible(shown);
+    commentLBL->setVisible(commentDBE->isVisibleTo(this));
+}
+
+void TSEODetailForm::DocumentNumberDBEChange()
+{
+    const bool linked = m_list.IsOpen() && m_list.RecNo() >= 0
+                        && m_list.Value(QStringLiteral("documentid")).toLongLong() != 0;
+    QFont font = DocumentNumberDBE->font();
+    font.setItalic(!linked);
+    DocumentNumberDBE->setFont(font);
+    QPalette palette = DocumentNumberDBE->palette();
+    palette.setColor(QPalette::Text, linked ? this->palette().color(QPalette::WindowText)
+                                            : this->palette().color(QPalette::Highlight));
+    DocumentNumberDBE->setPalette(palette);
+}
+
+void TSEODetailForm::AdditionalBitBtnClick()
+{
+    ActionsPM->popup(AdditionalBitBtn->mapToGlobal(QPoint(0, AdditionalBitBtn->height())));
+}
+
+void TSEODetailForm::OpenFiles()
+{
+    FilesLB->clear();
+    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
+    if (seoId.isEmpty())
+        return;
+    const std::pair<FilesSource, QString> files[] = {
+        {fsSignedXML, seoId + QStringLiteral(".xml")},
+        {fsSignature, seoId + QStringLiteral("_signature.xml")},
+        {fsPDF, seoId + QStringLiteral(".pdf")},
+    };
+    for (const auto &[source, name] : files) {
+        const QString path = QDir(SEODM()->GetFilesDir(source)).filePath(name);
+        if (!QFileInfo::exists(path))
+            continue;
+        auto *item = new QListWidgetItem(QDir::toNativeSeparators(path), FilesLB);
+        item->setData(Qt::UserRole, path);
+    }
+}
+
+void TSEODetailForm::ReloadForm()
+{
+    const QVariant id = m_list.Value(QStringLiteral("seodocumentid"));
+    m_list.Close();
+    m_list.Open();
+    if (!m_list.Locate(QStringLiteral("seodocumentid"), id))
+        throw host::Error(res::SEO_DOC_NO_LONGER_LISTED);
+    m_controls->Show();
+}
+
+void TSEODetailForm::SetUser(bool post)
+{
+    SEODM()->SetUser(post);
+}
+
+void TSEODetailForm::OpenHistory()
+{
+    Action(TActionId::getEventsAction)->trigger();
+}
+
+bool TSEODetailForm::FormCloseQuery()
+{
+    if (m_list.DataSetState() == SqlDataSet::State::Browse
+        || m_list.DataSetState() == SqlDataSet::State::Inactive)
+        return true;
+    using Button = host::IUserInteraction::Button;
+    switch (UserInteraction().Message(Kind::Confirmation, host::res::CMN_SAVE_CHANGES,
+                                      Button::Yes | Button::No | Button::Cancel)) {
+    case Button::Yes:
+        CustomApplyExecute();
+        // A post that failed was shown; the form stays open on the unsaved row.
+        return m_list.DataSetState() == SqlDataSet::State::Browse;
+    case Button::No:
+        m_list.Cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSEODetailForm::FormClose()
+{
+    SEODM()->ResetEvents();
+    TCustomDetailForm::FormClose();
+}
+
+void TSEODetailForm::CustomApplyExecute()
+{
+    Guarded([this] {
+        if (m_list.DataSetState() != SqlDataSet::State::Edit
+            && m_list.DataSetState() != SqlDataSet::State::Insert)
+            return;
+        m_list.Post();
+        // What the list computes from the link (number, partner, addresses) as saved.
+        m_list.RefreshRow();
+    });
+}
+
+void TSEODetailForm::CustomOKExecute()
+{
+    CustomApplyExecute();
+    if (m_list.DataSetState() == SqlDataSet::State::Browse)
+        accept();
+}
+
+void TSEODetailForm::CustomCancelExecute()
+{
+    m_list.Cancel();
+    reject();
+}
+
+bool TSEODetailForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DocumentNumberDBE && event->type() == QEvent::MouseButtonDblClick) {
+        Guarded([this] { DocumentNumberDBEDblClick(); });
+        return true;
+    }
+    return TCustomDetailForm::eventFilter(watched, event);
+}
+
+void TSEODetailForm::getInvoiceActionExecute()
+{
+    const host::HostActivityPause pause(*SEODM());
+    const auto service = MakeService(SEODM()->ServiceSettings());
+    const QString apiKey = SEODM()->ApiKey();
+    const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
+    const QString type = m_list.Value(QStringLiteral("type")).toString();
+    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
+    QStringList lines;
+    {
+        const WaitCursor wait;
+        RunBlocking([&] {
+            lines = DocumentStateLines(*service, apiKey, direction, type, seoId);
+        });
+    }
+    TSEOModalDetailForm form(this, res::SEO_MODALDETAIL_ACTUEL_STATISTIC_CAP, 330, 345, lines,
+                             false);
+    form.exec();
+}
+
+void TSEODetailForm::getDocumentActionExecute()
+{
+    const auto console = GlobalConsole();
+    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
+    if (!documents) {
+        UserInteraction().Message(Kind::Error,
+                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_DOCUMENT_NAME));
+        return;
+    }
+    host::TDocumentDesc picked;
+    if (!documents->PickDocument(picked))
+        return;
+    const QString refusal = SEODM()->LinkRefusal(picked);
+    if (!refusal.isEmpty()) {
+        UserInteraction().Message(Kind::Warning, refusal);
+        return;
+    }
+    SEODM()->LinkDocument(picked);
+}
+
+void TSEODetailForm::ClearDocumentActionExecute()
+{
+    SEODM()->UnlinkDocument();
+}
+
+void TSEODetailForm::DocumentNumberDBEDblClick()
+{
+    const qint64 documentId = m_list.Value(QStringLiteral("documentid")).toLongLong();
+    if (documentId <= 0)
+        return;
+    const auto console = GlobalConsole();
+    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
+    if (!documents) {
+        UserInteraction().Message(Kind::Error,
+                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_DOCUMENT_NAME));
+        return;
+    }
+    documents->OpenDocument(documentId);
+}
+
+void TSEODetailForm::getEventsActionExecute()
+{
+    SEODM()->OpenDocumentEvents();
+    Action(TActionId::getEventsAction)->setChecked(true);
+    Action(TActionId::getAcceptanceHistoryAction)->setChecked(false);
+}
+
+void TSEODetailForm::getAcceptanceHistoryActionExecute()
+{
+    SEODM()->OpenAcceptanceHistory();
+    Action(TActionId::getAcceptanceHistoryAction)->setChecked(true);
+    Action(TActionId::getEventsAction)->setChecked(false);
 }
 
 } // namespace seo

@@ -1,16 +1,117 @@
 #pragma once
 
+#include <seo/domain/actionid.h>
+#include <seo/domain/rowsnapshot.h>
+#include <seo/store/companyinfodesc.h>
+
 #include <host/customdetailform.h>
+
+#include <QList>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QWidget;
 
 namespace seo {
 
-// The detail form of the current document of the list. For now an empty dialog captioned with
-// the document's number; its pages and actions come with the document actions.
+class DataControls;
+class SqlDataSet;
+class TSEOHistoryFrame;
+
+// The detail window of the document on which the list stands: its link to a host document,
+// its state, its addresses and its user on the first page, its history and its local files on
+// the others, and the actions on it, each shown and enabled by ActionAvailability as the row
+// changes. Changes to the row (a link, a comment) are saved by OK or Apply; closing with
+// unsaved changes asks.
 class TSEODetailForm : public host::TCustomDetailForm {
     Q_OBJECT
 
 public:
     explicit TSEODetailForm(QWidget *owner);
+    ~TSEODetailForm() override;
+
+    // Reads the list again and stays on the same document; raises host::Error when it is no
+    // longer listed.
+    void ReloadForm() override;
+    // Stamps the logged-in user on the document; post: save the row at once.
+    void SetUser(bool post);
+    // The first page of the history: the document's events.
+    void OpenHistory();
+    // What the availability rules read now.
+    TRowSnapshot Snapshot() const;
+    QAction *Action(TActionId id) const;
+
+    QWidget *GeneralTS;
+    QWidget *HistoryTS;
+    QWidget *FilesTS;
+    QComboBox *DirectionDBCB;
+    QLineEdit *invoiceIDDBE;
+    QLabel *commentLBL;
+    QLineEdit *commentDBE;
+    QGroupBox *DocumentConnectionGB;
+    QLineEdit *DocumentNumberDBE;
+    QPushButton *ConnectDocumentButton;
+    QPushButton *DisconnectDocumentSpeedButton;
+    QLineEdit *DocumentDateDBE;
+    QLineEdit *partnerDBE;
+    QGroupBox *CurrentStateGB;
+    QLineEdit *statusDBE;
+    QLineEdit *StatusDateDBE;
+    QPushButton *CheckStatusButton;
+    QGroupBox *GroupBox1;
+    QLineEdit *despatchaddressDBE;
+    QLineEdit *deliveryaddressDBE;
+    QLineEdit *userDBE;
+    QPushButton *TransportationStartBtn;
+    QPushButton *AcceptReceiptButton;
+    QPushButton *deliveryConfirmationBtn;
+    QPushButton *CancelDespatchButton;
+    QPushButton *RejectReceiptButton;
+    QPushButton *DownloadXMLButton;
+    QPushButton *AdditionalBitBtn;
+    QPushButton *Button1;
+    QPushButton *PrintButton;
+    QMenu *ActionsPM;
+    TSEOHistoryFrame *HistoryFrame1;
+    QListWidget *FilesLB;
+
+protected:
+    bool FormCloseQuery() override;
+    void FormClose() override;
+    void CustomOKExecute() override;
+    void CustomApplyExecute() override;
+    void CustomCancelExecute() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *CreateGeneralPage();
+    void CreateActions();
+    QAction *AddRuledAction(TActionId id, const QString &text);
+    // Sets every action's visible and enabled state from the row.
+    void UpdateActions();
+    // The comment and the number's look follow the row.
+    void commentDBEChange();
+    void DocumentNumberDBEChange();
+    void AdditionalBitBtnClick();
+    void OpenFiles();
+
+    void getInvoiceActionExecute();
+    void getDocumentActionExecute();
+    void ClearDocumentActionExecute();
+    void DocumentNumberDBEDblClick();
+    void getEventsActionExecute();
+    void getAcceptanceHistoryActionExecute();
+
+    SqlDataSet &m_list;
+    DataControls *m_controls;
+    QList<std::pair<QAction *, TActionId>> m_ruledActions;
+    TCompanyInfoDesc m_companyInfo;
 };
 
 } // namespace seo

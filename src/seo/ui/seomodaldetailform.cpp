@@ -23,8 +23,8 @@ TSEOModalDetailForm::TSEOModalDetailForm(QWidget *owner, const QString &caption,
     ExternalRefLinkListLB->setObjectName(QStringLiteral("ExternalRefLinkListLB"));
     StatisticsMemo->setReadOnly(true);
     PageControl()->hide();
-    ApplyButton()->hide();
-    CancelButton()->hide();
+    CustomApply->setVisible(false);
+    CustomCancel->setVisible(false);
     SetEscapeButton(OKButton());
     ClientLayout()->addWidget(StatisticsMemo);
     ClientLayout()->addWidget(ExternalRefLinkListLB);

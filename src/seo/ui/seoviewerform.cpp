@@ -408,7 +408,8 @@ void TSEOViewerForm::CustomAddExecute()
 
 void TSEOViewerForm::CustomEditExecute()
 {
-    if (!SEODM()->SeoDocumentZQ->IsOpen())
+    const SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    if (!list.IsOpen() || list.RecNo() < 0)
         return;
     TSEODetailForm form(this);
     form.exec();
