@@ -10,10 +10,13 @@ enum TCliExit : int {
     // Done; for fetch-changes: every change of the days was stored.
     ExitComplete = 0,
     // Failed; for fetch-changes: something was not stored (a failed or unreadable answer of
-    // the service, a change the database refused); the log lines say what.
+    // the service, a change the database refused); the log lines say what. For a command on
+    // one document: the document is not on the list, or the service, the checks or the
+    // database refused; standard error says why.
     ExitIncomplete = 1,
     ExitUsage = 2,
-    // Could not start: the database cannot be reached or the module's tables are missing.
+    // Could not start: the database cannot be reached, the module's tables are missing, or the
+    // user to log in does not exist.
     ExitNoStart = 3,
 };
 

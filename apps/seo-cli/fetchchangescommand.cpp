@@ -1,6 +1,7 @@
 #include "fetchchangescommand.h"
 
 #include "clicommand.h"
+#include "clioutput.h"
 #include "modulesession.h"
 
 #include <seo/sync/changefetcher.h>
@@ -53,7 +54,7 @@ int Run(const QStringList &arguments)
                     fetcher.Tally().Summary().toUtf8().constData());
         return complete ? ExitComplete : ExitIncomplete;
     } catch (const host::Error &error) {
-        std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
+        PrintError(error.Text());
         return ExitNoStart;
     }
 }

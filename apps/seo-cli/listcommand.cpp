@@ -1,5 +1,6 @@
 #include "listcommand.h"
 
+#include "clioutput.h"
 #include "modulesession.h"
 
 #include <seo/module/moduleobjects.h>
@@ -9,7 +10,6 @@
 
 #include <QCommandLineParser>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -25,7 +25,7 @@ int Run(const QStringList &arguments)
     try {
         session = std::make_unique<ModuleSession>(parser);
     } catch (const host::Error &error) {
-        std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
+        PrintError(error.Text());
         return ExitNoStart;
     }
     try {
@@ -44,11 +44,11 @@ int Run(const QStringList &arguments)
             QStringList cells;
             for (const int column : columns)
                 cells << list.TextAt(row, column).simplified();
-            std::printf("%s\n", cells.join(QLatin1Char('\t')).toUtf8().constData());
+            PrintLine(cells.join(QLatin1Char('\t')));
         }
         return ExitComplete;
     } catch (const host::Error &error) {
-        std::fprintf(stderr, "%s\n", error.Text().toUtf8().constData());
+        PrintError(error.Text());
         return ExitIncomplete;
     }
 }

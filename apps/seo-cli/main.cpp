@@ -1,8 +1,12 @@
 // seo-cli: headless commands over the module's code, one subcommand per task.
 #include "clicommand.h"
 #include "fetchchangescommand.h"
+#include "linkcommand.h"
 #include "listcommand.h"
 #include "parsexmlcommand.h"
+#include "showcommand.h"
+#include "statuscommand.h"
+#include "unlinkcommand.h"
 
 #include <host/coreapplication.h>
 
@@ -14,7 +18,8 @@ namespace {
 
 QList<TCliCommand> Commands()
 {
-    return {ParseXmlCommand(), FetchChangesCommand(), ListCommand()};
+    return {ParseXmlCommand(), FetchChangesCommand(), ListCommand(), ShowCommand(),
+            StatusCommand(), LinkCommand(), UnlinkCommand()};
 }
 
 void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
@@ -27,10 +32,12 @@ void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
                      "  0  done; fetch-changes: every change of the days was stored\n"
                      "  1  failed; fetch-changes: something was not stored (the service failed\n"
                      "     or answered unreadably, or the database refused a change): the red\n"
-                     "     lines of the log say what, and fetching the same days again is safe\n"
+                     "     lines of the log say what, and fetching the same days again is safe;\n"
+                     "     show, status, link, unlink: the document is not on the list, or the\n"
+                     "     service, the checks or the database refused: standard error says why\n"
                      "  2  wrong arguments\n"
                      "  3  could not start: the database cannot be reached or lacks the\n"
-                     "     module's tables\n");
+                     "     module's tables, or the user given with --user does not exist\n");
 }
 
 int Usage(const QList<TCliCommand> &commands)

@@ -3,6 +3,8 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <host/error.h>
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -14,10 +16,12 @@ const QString OptionSocket = QStringLiteral("socket");
 const QString OptionServer = QStringLiteral("server");
 const QString OptionPort = QStringLiteral("port");
 const QString OptionDatabase = QStringLiteral("database");
-const QString OptionUser = QStringLiteral("db-user");
+const QString OptionDbUser = QStringLiteral("db-user");
 const QString OptionPassword = QStringLiteral("db-password");
 const QString OptionServiceUrl = QStringLiteral("service-url");
 const QString OptionApiKey = QStringLiteral("api-key");
+const QString OptionUser = QStringLiteral("user");
+const QString KeyUser = QStringLiteral("Session/User");
 
 QString Value(const QCommandLineParser &parser, const QString &option, const QSettings &settings,
               const QString &key, const QString &fallback)
@@ -66,7 +70,7 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
         {OptionServer, QStringLiteral("Database server (default localhost)."), QStringLiteral("name")},
         {OptionPort, QStringLiteral("Database server port (default 3306)."), QStringLiteral("port")},
         {OptionDatabase, QStringLiteral("Database name (default seo)."), QStringLiteral("name")},
-        {OptionUser, QStringLiteral("Database user (default root)."), QStringLiteral("name")},
+        {OptionDbUser, QStringLiteral("Database user (default root)."), QStringLiteral("name")},
         {OptionPassword, QStringLiteral("Database password (better: SEO_DB_PASSWORD in the "
                                         "environment; others can read a command line)."),
          QStringLiteral("password")},
@@ -75,6 +79,10 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
         {OptionApiKey, QStringLiteral("The service key (default: SEO_API_KEY in the "
                                       "environment, else the stored one)."),
          QStringLiteral("key")},
+        {OptionUser, QStringLiteral("The host user (id of the user table) that link and unlink "
+                                    "stamp on the document (default: Session/User of the "
+                                    "settings file)."),
+         QStringLiteral("id")},
     });
 }
 
@@ -90,7 +98,7 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
                           .toInt();
     connection.Database = Value(parser, OptionDatabase, settings, QStringLiteral("Database/Name"),
                                 connection.Database);
-    connection.UserName = Value(parser, OptionUser, settings, QStringLiteral("Database/User"),
+    connection.UserName = Value(parser, OptionDbUser, settings, QStringLiteral("Database/User"),
                                 connection.UserName);
     connection.Password = Secret(parser, OptionPassword, "SEO_DB_PASSWORD", &settings,
                                  QStringLiteral("Database/Password"));
@@ -100,6 +108,13 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     m_console->Register(host::ISecurityService::IID, m_security.get());
     seo::SetGlobalConsole(m_console);
     m_security->Prepare();
+    const QString user = Value(parser, OptionUser, settings, KeyUser, {}).trimmed();
+    if (!user.isEmpty()) {
+        bool isNumber = false;
+        const qint64 userId = user.toLongLong(&isNumber);
+        if (!isNumber || !m_security->LogIn(userId))
+            throw host::Error(QStringLiteral("Korisnik %1 ne postoji.").arg(user));
+    }
     seo::TSEODM &dm = *seo::SEODM();
     dm.SetZConnection(m_security->Connection());
     dm.LoadOptions();
@@ -114,4 +129,14 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
 QString ModuleSession::ConnectionName() const
 {
     return m_security->Connection().connectionName();
+}
+
+void ModuleSession::RequireUser() const
+{
+    host::TUserDesc user;
+    if (!m_security->GetCurrentUser(user))
+        throw host::Error(QStringLiteral("Izmena dokumenta beleži korisnika koji ju je napravio: "
+                                         "navedite njegov id opcijom --user ili ključem %1 "
+                                         "datoteke podešavanja.")
+                              .arg(KeyUser));
 }

@@ -15,12 +15,14 @@
 // The module loaded without a window, on the company's database, as the headless commands
 // need it. Database and service come from the module's settings (the sections "Database" and
 // "SEO" of seo-cli's settings file, and the database's own settings store), and the command
-// line overrides them.
+// line overrides them. The host user a command works for (--user, else "Session/User" of the
+// settings file) is logged in, so that what the module stamps on a document names them.
 class ModuleSession {
 public:
     // Adds the options the session understands to a command's parser.
     static void AddOptions(QCommandLineParser &parser);
-    // Connects to the database and reads the module's settings; raises host::Error.
+    // Connects to the database, logs the user in and reads the module's settings; raises
+    // host::Error, also for a user the host does not know.
     explicit ModuleSession(const QCommandLineParser &parser);
     ModuleSession(const ModuleSession &) = delete;
     ModuleSession &operator=(const ModuleSession &) = delete;
@@ -28,6 +30,8 @@ public:
     QString ApiKey() const { return m_apiKey; }
     edn::TServiceSettings ServiceSettings() const { return m_serviceSettings; }
     QString ConnectionName() const;
+    // Raises host::Error when no user is logged in: a command that changes a document needs one.
+    void RequireUser() const;
 
 private:
     // Declared before the module's scope, so that they outlive it: the module lets go of the

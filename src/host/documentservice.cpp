@@ -17,6 +17,31 @@
 
 namespace host {
 
+namespace {
+
+// The columns a TDocumentDesc is read from (the picker shows the first six); the statements add
+// their WHERE and ORDER BY.
+const QString DocumentSelect = QStringLiteral(
+    "SELECT d.documentid, d.documenttype, d.direction, d.`number`, d.documentissuedate, "
+    "p.`name`, d.partnerid, d.partneraddressid, d.warehouseid "
+    "FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid ");
+
+TDocumentDesc DocumentOf(const QSqlRecord &row)
+{
+    TDocumentDesc document;
+    document.DocumentId = row.value(QStringLiteral("documentid")).toLongLong();
+    document.DocumentTypeCode = row.value(QStringLiteral("documenttype")).toString();
+    document.Direction = row.value(QStringLiteral("direction")).toInt();
+    document.Number = row.value(QStringLiteral("number")).toString();
+    document.IssueDate = row.value(QStringLiteral("documentissuedate")).toDate();
+    document.PartnerId = row.value(QStringLiteral("partnerid")).toLongLong();
+    document.PartnerAddressId = row.value(QStringLiteral("partneraddressid")).toLongLong();
+    document.WarehouseId = row.value(QStringLiteral("warehouseid")).toLongLong();
+    return document;
+}
+
+} // namespace
+
 DocumentService::DocumentService(QSqlDatabase connection, QWidget *dialogParent)
     : m_connection(std::move(connection))
     , m_dialogParent(dialogParent)
@@ -26,12 +51,10 @@ bool DocumentService::PickDocument(TDocumentDesc &document)
 {
     SqlPickerDialog picker(
         m_connection,
-        QStringLiteral(
-            "SELECT d.documentid, d.documenttype, d.direction, d.`number`, d.documentissuedate, "
-            "p.`name`, d.partnerid, d.partneraddressid, d.warehouseid "
-            "FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid "
-            "WHERE CONCAT(d.`number`, ' ', IFNULL(p.`name`, '')) LIKE CONCAT('%', ?) "
-            "ORDER BY d.documentissuedate DESC, d.documentid DESC"),
+        DocumentSelect
+            + QStringLiteral(
+                "WHERE CONCAT(d.`number`, ' ', IFNULL(p.`name`, '')) LIKE CONCAT('%', ?) "
+                "ORDER BY d.documentissuedate DESC, d.documentid DESC"),
         {QStringLiteral("Id"), QStringLiteral("Tip"), QStringLiteral("Smer"),
          QStringLiteral("Broj"), QStringLiteral("Datum"), QStringLiteral("Partner")},
         m_dialogParent);
@@ -41,14 +64,19 @@ bool DocumentService::PickDocument(TDocumentDesc &document)
     const QSqlRecord row = picker.PickedRow();
     if (row.isEmpty())
         return false;
-    document.DocumentId = row.value(QStringLiteral("documentid")).toLongLong();
-    document.DocumentTypeCode = row.value(QStringLiteral("documenttype")).toString();
-    document.Direction = row.value(QStringLiteral("direction")).toInt();
-    document.Number = row.value(QStringLiteral("number")).toString();
-    document.IssueDate = row.value(QStringLiteral("documentissuedate")).toDate();
-    document.PartnerId = row.value(QStringLiteral("partnerid")).toLongLong();
-    document.PartnerAddressId = row.value(QStringLiteral("partneraddressid")).toLongLong();
-    document.WarehouseId = row.value(QStringLiteral("warehouseid")).toLongLong();
+    document = DocumentOf(row);
+    return true;
+}
+
+bool DocumentService::FindDocument(qint64 documentId, TDocumentDesc &document) const
+{
+    QSqlQuery query(m_connection);
+    PrepareOrThrow(query, DocumentSelect + QStringLiteral("WHERE d.documentid = ?"));
+    query.addBindValue(documentId);
+    ExecOrThrow(query);
+    if (!query.next())
+        return false;
+    document = DocumentOf(query.record());
     return true;
 }
 

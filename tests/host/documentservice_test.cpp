@@ -91,4 +91,47 @@ TEST_F(DocumentNumberTest, TwoWorkstationsNeverGetTheSameNumber)
     EXPECT_TRUE(all.contains(QStringLiteral("W-2026-00082"))) << "no number skipped";
 }
 
+class DocumentLookupTest : public ::testing::Test {
+protected:
+    TestDatabase m_db;
+};
+
+// A document read by its id describes it as the picker does; ids go beyond 32 bits.
+TEST_F(DocumentLookupTest, ReadsTheDocumentOfAnIdAndOnlyThat)
+{
+    m_db.Exec(QStringLiteral(
+        "INSERT INTO partner (partnerid, `name`) VALUES (5000000001, 'Kupac')"));
+    m_db.Exec(QStringLiteral(
+        "INSERT INTO document (documentid, documenttype, direction, `number`, documentissuedate, "
+        "partnerid, partneraddressid, warehouseid) VALUES "
+        "(5000000123, 'W', -1, 'W-2026-00017', '2026-12-04', 5000000001, 5000000002, "
+        "5000000003), (5000000124, 'J', 0, NULL, NULL, NULL, NULL, NULL)"));
+    host::DocumentService service(m_db.Connection(), nullptr);
+    struct Case {
+        qint64 id;
+        bool found;
+        host::TDocumentDesc expected;
+    };
+    const Case cases[] = {
+        {5000000123, true,
+         {5000000123, QStringLiteral("W"), -1, QStringLiteral("W-2026-00017"), QDate(2026, 12, 4),
+          5000000001, 5000000002, 5000000003}},
+        {5000000124, true, {5000000124, QStringLiteral("J"), 0, {}, {}, 0, 0, 0}},
+        {5000000125, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        host::TDocumentDesc document;
+        EXPECT_EQ(service.FindDocument(c.id, document), c.found);
+        EXPECT_EQ(document.DocumentId, c.expected.DocumentId);
+        EXPECT_EQ(document.DocumentTypeCode, c.expected.DocumentTypeCode);
+        EXPECT_EQ(document.Direction, c.expected.Direction);
+        EXPECT_EQ(document.Number, c.expected.Number);
+        EXPECT_EQ(document.IssueDate, c.expected.IssueDate);
+        EXPECT_EQ(document.PartnerId, c.expected.PartnerId);
+        EXPECT_EQ(document.PartnerAddressId, c.expected.PartnerAddressId);
+        EXPECT_EQ(document.WarehouseId, c.expected.WarehouseId);
+    }
+}
+
 } // namespace
