@@ -20,11 +20,32 @@ bool ScriptedPartnerService::PickPartner(host::TPartnerDesc &partner)
     return true;
 }
 
+bool ScriptedDocumentService::PickDocument(host::TDocumentDesc &document)
+{
+    ++Picks;
+    if (!Answer)
+        return false;
+    document = *Answer;
+    return true;
+}
+
+void ScriptedDocumentService::OpenDocument(qint64 documentId)
+{
+    Opened << documentId;
+}
+
+QString ScriptedDocumentService::NextDocumentNumber(const QString &typeCode, const QString &,
+                                                    const QDate &, int)
+{
+    return typeCode + QStringLiteral("-1");
+}
+
 void UiFixture::SetUp()
 {
     SeoDmFixture::SetUp();
     m_console = MakeConsole();
     m_console->Register(host::IPartnerService::IID, &m_partners);
+    m_console->Register(host::IDocumentService::IID, &m_documents);
     seo::SetGlobalConsole(m_console);
     ASSERT_TRUE(m_security->LogIn(1));
     seo::SEODM()->SetZConnection(m_security->Connection());

@@ -2,6 +2,7 @@
 
 #include "../store/seodmfixture.h"
 
+#include <host/idocumentservice.h>
 #include <host/ipartnerservice.h>
 
 #include <QPoint>
@@ -21,8 +22,22 @@ public:
     int Picks = 0;
 };
 
-// The module loaded and connected on a database of its own, with the scripted user and
-// partner picker, and helpers that write the rows a test needs with bound values.
+// The host's document service as a test drives it: the picker returns the document queued or
+// reports a cancel; the documents opened are recorded.
+class ScriptedDocumentService : public host::IDocumentService {
+public:
+    bool PickDocument(host::TDocumentDesc &document) override;
+    void OpenDocument(qint64 documentId) override;
+    QString NextDocumentNumber(const QString &typeCode, const QString &returnFlag,
+                               const QDate &date, int unit) override;
+
+    std::optional<host::TDocumentDesc> Answer;
+    int Picks = 0;
+    QList<qint64> Opened;
+};
+
+// The module loaded and connected on a database of its own, with the scripted user, partner
+// picker and document service, and helpers that write the rows a test needs with bound values.
 class UiFixture : public SeoDmFixture {
 protected:
     struct SeoRow {
@@ -52,4 +67,5 @@ protected:
 
     std::shared_ptr<host::HostConsole> m_console;
     ScriptedPartnerService m_partners;
+    ScriptedDocumentService m_documents;
 };

@@ -1,0 +1,495 @@
+// The detail form of a document on the list: its pages and bound controls, its actions as the
+// row changes, the link to a host document, closing with unsaved changes, and the status check
+// against a real seo-sandbox.
+#include "edispatchnote/sandboxprocess.h"
+#include "modalcloser.h"
+#include "support/screenshot.h"
+#include "uifixture.h"
+
+#include <seo/domain/actionid.h>
+#include <seo/domain/resourcestrings.h>
+#include <seo/module/moduleobjects.h>
+#include <seo/store/seodm.h>
+#include <seo/ui/seodetailform.h>
+#include <seo/ui/seohistoryframe.h>
+#include <seo/ui/seomodaldetailform.h>
+
+#include <host/error.h>
+#include <host/hosttexts.h>
+#include <host/widgetuserinteraction.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using seo::SEODM;
+using seo::SqlDataSet;
+using seo::TActionId;
+using seo::TSEODetailForm;
+using Button = host::IUserInteraction::Button;
+
+class SeoDetailFormTest : public UiFixture {
+protected:
+    SqlDataSet &List() { return *SEODM()->SeoDocumentZQ; }
+
+    static void Run(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery query(s_db->Connection());
+        ASSERT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+
+    // A host despatch document of the host's direction 1, which an outbound SEO despatch
+    // advice links to, with partner, warehouse and partner address of its id.
+    static host::TDocumentDesc AddHostDespatch(qint64 id, const QString &number)
+    {
+        Run(QStringLiteral("INSERT INTO partner (partnerid, `name`) VALUES (?, 'Mlekara O''Brien')"),
+            {id});
+        Run(QStringLiteral("INSERT INTO warehouse (warehouseid, address, city, zip) VALUES "
+                           "(?, 'Magacinska 1', 'Beograd', '11000')"),
+            {id});
+        Run(QStringLiteral("INSERT INTO partneraddress (partneraddressid, partnerid, address, "
+                           "city, zip) VALUES (?, ?, 'Industrijska 3', 'Subotica', '')"),
+            {id, id});
+        Run(QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
+                           "documentissuedate, partnerid, warehouseid, partneraddressid) VALUES "
+                           "(?, 'W', 1, ?, '2026-12-04', ?, ?, ?)"),
+            {id, number, id, id, id});
+        host::TDocumentDesc picked;
+        picked.DocumentId = id;
+        picked.DocumentTypeCode = QStringLiteral("W");
+        picked.Direction = 1;
+        picked.Number = number;
+        picked.IssueDate = QDate(2026, 12, 4);
+        picked.PartnerId = id;
+        picked.WarehouseId = id;
+        picked.PartnerAddressId = id;
+        return picked;
+    }
+
+    // Opens the list on the document of seodocumentid id and its form.
+    std::unique_ptr<TSEODetailForm> OpenForm(int id)
+    {
+        if (!List().IsOpen())
+            List().Open();
+        EXPECT_TRUE(List().Locate(QStringLiteral("seodocumentid"), id));
+        auto form = std::make_unique<TSEODetailForm>(nullptr);
+        form->show();
+        return form;
+    }
+
+    static bool Shown(const QWidget *widget) { return widget->isVisibleTo(widget->window()); }
+};
+
+TEST_F(SeoDetailFormTest, PagesShowTheRowAndItsLink)
+{
+    AddHostDespatch(5'000'000'123, QStringLiteral("W-2026-00017"));
+    AddSeoRow({.Id = 1, .Direction = -1, .Number = QStringLiteral("OT-41/26"),
+               .DocumentId = qint64(5'000'000'123), .DespatchCode = QStringLiteral("MP-1")});
+    AddSeoRow({.Id = 2, .Direction = 1, .Number = QStringLiteral("OT-7/26"),
+               .DespatchCode = QStringLiteral("MP-BG-01"), .DeliveryCode = QStringLiteral("")});
+    auto form = OpenForm(1);
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("SEO -Otpremnica"));
+    QStringList tabs;
+    for (int i = 0; i < form->PageControl()->count(); ++i)
+        tabs << form->PageControl()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Opšte"), QStringLiteral("Kartica promena"),
+                                 QStringLiteral("Datoteke")}));
+    EXPECT_EQ(form->PageControl()->currentWidget(), form->GeneralTS);
+    EXPECT_EQ(form->DirectionDBCB->currentText(), QStringLiteral("Izlazni"));
+    EXPECT_FALSE(form->DirectionDBCB->isEnabled());
+    EXPECT_EQ(form->invoiceIDDBE->text(), QStringLiteral("00000000-0000-0000-0000-000000000001"));
+    EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("W-2026-00017"));
+    EXPECT_FALSE(form->DocumentNumberDBE->font().italic());
+    EXPECT_EQ(form->DocumentDateDBE->text(), QStringLiteral("04.12.2026"));
+    EXPECT_EQ(form->partnerDBE->text(), QStringLiteral("Mlekara O'Brien"));
+    EXPECT_EQ(form->statusDBE->text(), QStringLiteral("Poslato"));
+    // An outbound document travels from the company's warehouse to the partner.
+    EXPECT_EQ(form->despatchaddressDBE->text(), QStringLiteral("Magacinska 1, Beograd, 11000"));
+    EXPECT_EQ(form->deliveryaddressDBE->text(), QStringLiteral("Industrijska 3, Subotica"));
+    EXPECT_EQ(form->userDBE->text(), QStringLiteral("Ana Jovanović"));
+    EXPECT_FALSE(Shown(form->commentDBE));
+    EXPECT_FALSE(Shown(form->commentLBL));
+    form.reset();
+
+    form = OpenForm(2);
+    EXPECT_EQ(form->DirectionDBCB->currentText(), QStringLiteral("Ulazni"));
+    // Unlinked: the service's own number, in italics, and its object codes.
+    EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("OT-7/26"));
+    EXPECT_TRUE(form->DocumentNumberDBE->font().italic());
+    EXPECT_EQ(form->despatchaddressDBE->text(), QStringLiteral("MP-BG-01"));
+    EXPECT_EQ(form->deliveryaddressDBE->text(), QString());
+    EXPECT_EQ(form->partnerDBE->text(), QString());
+}
+
+TEST_F(SeoDetailFormTest, TheCommentShowsWhenTheServiceGaveOneEvenEmpty)
+{
+    AddSeoRow({.Id = 1});
+    AddSeoRow({.Id = 2});
+    Run(QStringLiteral("UPDATE seodocument SET cancelreason = '' WHERE seodocumentid = 2"));
+    for (const auto &[id, shown] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(id);
+        auto form = OpenForm(id);
+        EXPECT_EQ(Shown(form->commentDBE), shown);
+        EXPECT_EQ(Shown(form->commentLBL), shown);
+    }
+}
+
+// The form's buttons follow the availability rules as the row changes: a picked host document
+// not yet applied enables Apply but no request, which would act on what is not saved.
+TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
+{
+    m_documents.Answer = AddHostDespatch(5'000'000'123, QStringLiteral("W-2026-00017"));
+    AddSeoRow({.Id = 1, .Direction = -1, .Status = QStringLiteral("Sent")});
+    auto form = OpenForm(1);
+    const auto state = [&form] {
+        QStringList shown;
+        for (QPushButton *button :
+             {form->CancelDespatchButton, form->TransportationStartBtn, form->AcceptReceiptButton,
+              form->RejectReceiptButton, form->deliveryConfirmationBtn,
+              form->ConnectDocumentButton, form->DisconnectDocumentSpeedButton,
+              form->CheckStatusButton, form->ApplyButton()}) {
+            if (Shown(button))
+                shown << button->objectName() + (button->isEnabled() ? QString() : QStringLiteral("-"));
+        }
+        return shown.join(u' ');
+    };
+    EXPECT_EQ(state(), QStringLiteral("CancelDespatchButton- TransportationStartBtn- "
+                                      "ConnectDocumentButton DisconnectDocumentSpeedButton- "
+                                      "CheckStatusButton ApplyButton-"));
+
+    form->ConnectDocumentButton->click();
+    EXPECT_EQ(m_documents.Picks, 1);
+    EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Edit);
+    EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("W-2026-00017"));
+    EXPECT_FALSE(form->DocumentNumberDBE->font().italic());
+    EXPECT_EQ(form->partnerDBE->text(), QStringLiteral("Mlekara O'Brien"));
+    EXPECT_EQ(state(), QStringLiteral("CancelDespatchButton- TransportationStartBtn- "
+                                      "ConnectDocumentButton- DisconnectDocumentSpeedButton- "
+                                      "CheckStatusButton- ApplyButton"));
+
+    form->ApplyButton()->click();
+    EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Browse);
+    EXPECT_EQ(state(), QStringLiteral("CancelDespatchButton TransportationStartBtn "
+                                      "ConnectDocumentButton- DisconnectDocumentSpeedButton- "
+                                      "CheckStatusButton ApplyButton-"));
+    // Saved as read again: the link only; the service's number stays for its requests.
+    EXPECT_EQ(form->despatchaddressDBE->text(), QStringLiteral("Magacinska 1, Beograd, 11000"));
+    QSqlQuery stored(s_db->Connection());
+    ASSERT_TRUE(stored.exec(QStringLiteral("SELECT documentid, `number` FROM seodocument")));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toLongLong(), 5'000'000'123);
+    EXPECT_EQ(stored.value(1).toString(), QStringLiteral("SEO-1"));
+}
+
+TEST_F(SeoDetailFormTest, ALinkThatIsRefusedWarnsAndChangesNothing)
+{
+    const host::TDocumentDesc linkedElsewhere = AddHostDespatch(7, QStringLiteral("W-2026-00007"));
+    const host::TDocumentDesc free = AddHostDespatch(8, QStringLiteral("W-2026-00008"));
+    AddSeoRow({.Id = 3, .Direction = -1, .DocumentId = 7});
+    AddSeoRow({.Id = 1, .Direction = -1});
+    AddSeoRow({.Id = 2, .Type = QStringLiteral("J"), .Direction = -1});
+    const QString linked = QStringList{seo::res::SEO_DOC_ALLREADY_LINKED_WARNING,
+                                       seo::res::SEO_DOC_LINK_INFO_FMT.arg(3),
+                                       seo::res::SEO_DOC_CHECK_EVIDENCE}
+                               .join(QStringLiteral("\r\n"));
+    struct Case {
+        int id;
+        host::TDocumentDesc picked;
+        QString warning;
+    };
+    const Case cases[] = {
+        {1, linkedElsewhere, linked},
+        {2, free, seo::res::SEO_DOK_LINKING_WRONG_TYPE_WARNING},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        m_documents.Answer = c.picked;
+        m_ui.ClearCalls();
+        auto form = OpenForm(c.id);
+        form->ConnectDocumentButton->click();
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList{c.warning});
+        EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Browse);
+        EXPECT_TRUE(form->DocumentNumberDBE->font().italic());
+    }
+
+    // A cancelled pick ends the linking silently.
+    m_documents.Answer.reset();
+    m_ui.ClearCalls();
+    auto form = OpenForm(1);
+    form->ConnectDocumentButton->click();
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+    EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Browse);
+}
+
+TEST_F(SeoDetailFormTest, WithoutTheHostsDocumentServiceTheUserIsTold)
+{
+    AddSeoRow({.Id = 1, .Direction = -1});
+    AddSeoRow({.Id = 2, .Direction = 1, .DocumentId = 9});
+    seo::SetGlobalConsole(MakeConsole());
+    for (const int id : {1, 2}) {
+        auto form = OpenForm(id);
+        m_ui.ClearCalls();
+        if (id == 1)
+            form->ConnectDocumentButton->click();
+        else
+            DoubleClick(form->DocumentNumberDBE, QPoint(5, 5));
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList{host::res::CMN_NO_MODULE.arg(
+                                           host::res::CMN_MOD_DOCUMENT_NAME)});
+    }
+}
+
+TEST_F(SeoDetailFormTest, DoubleClickOnTheNumberOpensTheLinkedDocumentOnly)
+{
+    AddSeoRow({.Id = 1, .Direction = 1, .DocumentId = qint64(5'000'000'123)});
+    AddSeoRow({.Id = 2, .Direction = 1});
+    for (const int id : {1, 2}) {
+        auto form = OpenForm(id);
+        DoubleClick(form->DocumentNumberDBE, QPoint(5, 5));
+    }
+    EXPECT_EQ(m_documents.Opened, QList<qint64>{5'000'000'123});
+}
+
+TEST_F(SeoDetailFormTest, UnlinkingShowsTheServicesNumberAgain)
+{
+    AddHostDespatch(7, QStringLiteral("W-2026-00007"));
+    Run(QStringLiteral("UPDATE document SET direction = -1"));
+    AddSeoRow({.Id = 1, .Direction = 1, .Number = QStringLiteral("OT-7/26"), .DocumentId = 7,
+               .DespatchCode = QStringLiteral("MP-BG-01")});
+    auto form = OpenForm(1);
+    EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("W-2026-00007"));
+    form->DisconnectDocumentSpeedButton->click();
+    EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("OT-7/26"));
+    EXPECT_TRUE(form->DocumentNumberDBE->font().italic());
+    EXPECT_EQ(form->despatchaddressDBE->text(), QStringLiteral("MP-BG-01"));
+    form->OKButton()->click();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), 1));
+    EXPECT_EQ(List().Text(QStringLiteral("DocumentNumber")), QStringLiteral("OT-7/26"));
+    EXPECT_TRUE(List().Value(QStringLiteral("documentid")).isNull());
+}
+
+TEST_F(SeoDetailFormTest, ClosingWithUnsavedChangesAsks)
+{
+    struct Case {
+        const char *name;
+        Button answer;
+        bool staysOpen;
+        qint64 stored; // the documentid saved, 0 for none
+    };
+    const Case cases[] = {
+        {"cancel keeps the form and the change", Button::Cancel, true, 0},
+        {"no drops the change", Button::No, false, 0},
+        {"yes saves it", Button::Yes, false, 7},
+    };
+    m_documents.Answer = AddHostDespatch(7, QStringLiteral("W-2026-00007"));
+    AddSeoRow({.Id = 1, .Direction = -1});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(QStringLiteral("UPDATE seodocument SET documentid = NULL"));
+        List().Close();
+        auto form = OpenForm(1);
+        form->ConnectDocumentButton->click();
+        m_ui.ClearCalls();
+        m_ui.QueueMessageAnswer(c.answer);
+        form->close();
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList{host::res::CMN_SAVE_CHANGES});
+        EXPECT_EQ(form->isVisible(), c.staysOpen);
+        EXPECT_EQ(List().DataSetState(),
+                  c.staysOpen ? SqlDataSet::State::Edit : SqlDataSet::State::Browse);
+        QSqlQuery stored(s_db->Connection());
+        ASSERT_TRUE(stored.exec(QStringLiteral("SELECT IFNULL(documentid, 0) FROM seodocument")));
+        ASSERT_TRUE(stored.next());
+        EXPECT_EQ(stored.value(0).toLongLong(), c.stored);
+        if (c.staysOpen)
+            form->CancelButton()->click();
+        EXPECT_FALSE(form->isVisible());
+    }
+}
+
+// Reading the list again keeps the form on its document, wherever the list now puts it.
+TEST_F(SeoDetailFormTest, ReloadStaysOnTheSameDocument)
+{
+    for (int id = 1; id <= 3; ++id)
+        AddSeoRow({.Id = id});
+    auto form = OpenForm(2);
+    ASSERT_NE(List().RecNo(), 0);
+    AddSeoRow({.Id = 4});
+    Run(QStringLiteral("UPDATE seodocument SET status = 'Received' WHERE seodocumentid = 2"));
+    form->ReloadForm();
+    EXPECT_EQ(List().Value(QStringLiteral("seodocumentid")).toInt(), 2);
+    EXPECT_EQ(form->statusDBE->text(), QStringLiteral("Primljeno"));
+
+    Run(QStringLiteral("DELETE FROM seodocument WHERE seodocumentid = 2"));
+    EXPECT_THROW(form->ReloadForm(), host::Error);
+}
+
+TEST_F(SeoDetailFormTest, HistoryShowsTheDocumentsEventsAndFailuresInRed)
+{
+    AddSeoRow({.Id = 1, .Direction = -1, .DocumentId = 7});
+    const QString seoId = QStringLiteral("00000000-0000-0000-0000-000000000001");
+    const std::tuple<const char *, const char *, QVariant, const char *> events[] = {
+        {"e1", "DespatchSupplier.DespatchAdviceSent", seoId, "2026-12-01 08:00:00"},
+        {"e2", "DeliveryCustomer.DespatchAdviceReceived", seoId, "2026-12-01 09:00:00"},
+        {"e3", "DocumentRequest.Failed", QVariant(), "2026-12-02 10:00:00"},
+        {"e4", "DocumentRequest.Succeeded", QVariant(), "2026-12-02 11:00:00"},
+    };
+    for (const auto &[id, type, advice, date] : events) {
+        Run(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`, "
+                           "despatchadviceid) VALUES (?, ?, '7-1', ?, ?)"),
+            {QLatin1String(id), QLatin1String(type), QLatin1String(date), advice});
+    }
+    auto form = OpenForm(1);
+    const SqlDataSet &history = *SEODM()->seoeventZQ;
+    // Only the company's own events of the document: those of its role as supplier.
+    ASSERT_EQ(history.RecordCount(), 1);
+    EXPECT_EQ(history.Value(QStringLiteral("seoeventid")).toString(), QStringLiteral("e1"));
+    EXPECT_TRUE(form->Action(TActionId::getEventsAction)->isChecked());
+
+    form->HistoryFrame1->ToolButton1->click();
+    EXPECT_TRUE(form->Action(TActionId::getAcceptanceHistoryAction)->isChecked());
+    EXPECT_FALSE(form->Action(TActionId::getEventsAction)->isChecked());
+    ASSERT_EQ(history.RecordCount(), 2);
+    EXPECT_EQ(history.ValueAt(0, history.FieldIndex(QStringLiteral("seoeventid"))).toString(),
+              QStringLiteral("e4"));
+
+    form->PageControl()->setCurrentWidget(form->HistoryTS);
+    form->resize(713, 460);
+    QTableView &grid = *form->HistoryFrame1->DBGrid;
+    const auto redPixels = [&grid](int row) {
+        const QImage picture = grid.viewport()->grab().toImage();
+        const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+        int red = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                red += colour.red() > 150 && colour.green() < 80 && colour.blue() < 80 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    grid.selectRow(0);
+    EXPECT_GT(redPixels(1), 10) << "a failed request reads red";
+    grid.selectRow(1);
+    EXPECT_EQ(redPixels(1), 0) << "selected, it reads in the selection's colours";
+    SaveScreenshot(*form, QStringLiteral("detail-form-history.png"));
+
+    form->close();
+    EXPECT_FALSE(SEODM()->seoeventZQ->IsOpen());
+    EXPECT_EQ(SEODM()->seoeventZQ->Sql(), QStringLiteral("SELECT * FROM seoevent AS se"));
+}
+
+class SeoDetailFormStatusTest : public SeoDetailFormTest {
+protected:
+    void SetUp() override
+    {
+        SeoDetailFormTest::SetUp();
+        const QJsonObject details{{QStringLiteral("Status"), QStringLiteral("Sent")},
+                                  {QStringLiteral("CreatedDateUtc"),
+                                   QStringLiteral("2026-11-24T08:10:05")}};
+        const auto document = [&details](const char *id, const char *model, const char *role) {
+            return QJsonObject{{QStringLiteral("Id"), QLatin1String(id)},
+                               {QStringLiteral("model"), QLatin1String(model)},
+                               {QStringLiteral("roles"), QJsonArray{QLatin1String(role)}},
+                               {QStringLiteral("details"), details}};
+        };
+        m_sandbox = std::make_unique<edntest::TSandboxProcess>(QJsonObject{
+            {QStringLiteral("apiKey"), QStringLiteral("form-key")},
+            {QStringLiteral("documents"),
+             QJsonArray{document("00000000-0000-0000-0000-000000000001", "DespatchAdvices",
+                                 "Supplier"),
+                        document("00000000-0000-0000-0000-000000000002", "ReceiptAdvices",
+                                 "Carrier")}}});
+        ASSERT_TRUE(m_sandbox->IsRunning());
+        SEODM()->SetService(seo::TServiceEnvironment::Own, m_sandbox->BaseUrl());
+        SEODM()->SetApiKey(QStringLiteral("form-key"));
+    }
+
+    std::unique_ptr<edntest::TSandboxProcess> m_sandbox;
+};
+
+TEST_F(SeoDetailFormStatusTest, TheStateAtTheServiceShowsInADialogOrTheRefusalInAMessage)
+{
+    AddSeoRow({.Id = 1, .Direction = -1});
+    AddSeoRow({.Id = 2, .Type = QStringLiteral("J"), .Direction = 0});
+    // Documents assigned to the company as carrier are listed.
+    SEODM()->SetCarrierStatus(true);
+    {
+        auto form = OpenForm(1);
+        QStringList shown;
+        // The dialog opens once the service has answered, on a thread of its own.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog =
+                qobject_cast<seo::TSEOModalDetailForm *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            poll.stop();
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Aktuelna statistika SEO dokumenata"));
+            shown = dialog->StatisticsMemo->toPlainText().split(u'\n');
+            SaveScreenshot(*dialog, QStringLiteral("detail-form-status-check.png"));
+            dialog->reject();
+        });
+        poll.start();
+        form->CheckStatusButton->click();
+        ASSERT_EQ(shown.size(), 9) << m_ui.MessageTexts().join(u'|').toStdString();
+        EXPECT_EQ(shown[2], QStringLiteral("Status:Sent"));
+        EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).last()[u"role"].toString(),
+                  QStringLiteral("Supplier"));
+    }
+    // A receipt advice asked as carrier: the service refuses, and the user reads why.
+    auto form = OpenForm(2);
+    const ModalCloser closer;
+    m_ui.ClearCalls();
+    form->CheckStatusButton->click();
+    EXPECT_TRUE(closer.Opened().isEmpty());
+    EXPECT_EQ(m_ui.MessageTexts(),
+              QStringList{QStringLiteral("HTTP Status Code 403 - Prevoznik nema pristup ovom "
+                                         "resursu.")});
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SeoDetailFormTest, ScreenshotsOfThePagesAndTheLinkWarning)
+{
+    AddHostDespatch(5'000'000'123, QStringLiteral("W-2026-00017"));
+    AddSeoRow({.Id = 1, .Direction = -1, .Number = QStringLiteral("OT-0041/26"),
+               .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Sent")});
+    Run(QStringLiteral("UPDATE seodocument SET cancelreason = 'Pogrešna količina na stavci 2'"));
+    auto form = OpenForm(1);
+    SaveScreenshot(*form, QStringLiteral("detail-form-general.png"));
+    form->PageControl()->setCurrentWidget(form->FilesTS);
+    SaveScreenshot(*form, QStringLiteral("detail-form-files.png"));
+
+    host::WidgetUserInteraction ui;
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        SaveScreenshot(*box, QStringLiteral("detail-form-link-warning.png"));
+        box->accept();
+    });
+    ui.Message(host::IUserInteraction::Kind::Warning,
+               QStringList{seo::res::SEO_DOC_ALLREADY_LINKED_WARNING,
+                           seo::res::SEO_DOC_LINK_INFO_FMT.arg(5'000'000'130),
+                           seo::res::SEO_DOC_CHECK_EVIDENCE}
+                   .join(QStringLiteral("\r\n")));
+}
+
+} // namespace
