@@ -21,13 +21,9 @@ int Run(const QStringList &arguments)
     if (!parser.parse(QStringList{QStringLiteral("list")} + arguments)
         || !parser.positionalArguments().isEmpty())
         return ExitUsage;
-    std::unique_ptr<ModuleSession> session;
-    try {
-        session = std::make_unique<ModuleSession>(parser);
-    } catch (const host::Error &error) {
-        PrintError(error.Text());
+    const std::unique_ptr<ModuleSession> session = ModuleSession::Start(parser);
+    if (!session)
         return ExitNoStart;
-    }
     try {
         seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
         list.Open();

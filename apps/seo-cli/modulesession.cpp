@@ -1,5 +1,7 @@
 #include "modulesession.h"
 
+#include "clioutput.h"
+
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -139,4 +141,14 @@ void ModuleSession::RequireUser() const
                                          "navedite njegov id opcijom --user ili ključem %1 "
                                          "datoteke podešavanja.")
                               .arg(KeyUser));
+}
+
+std::unique_ptr<ModuleSession> ModuleSession::Start(const QCommandLineParser &parser)
+{
+    try {
+        return std::make_unique<ModuleSession>(parser);
+    } catch (const host::Error &error) {
+        PrintError(error.Text());
+        return nullptr;
+    }
 }

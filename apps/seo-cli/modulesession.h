@@ -24,6 +24,8 @@ public:
     // Connects to the database, logs the user in and reads the module's settings; raises
     // host::Error, also for a user the host does not know.
     explicit ModuleSession(const QCommandLineParser &parser);
+    // The same, or null when the session cannot start, after printing why.
+    static std::unique_ptr<ModuleSession> Start(const QCommandLineParser &parser);
     ModuleSession(const ModuleSession &) = delete;
     ModuleSession &operator=(const ModuleSession &) = delete;
 

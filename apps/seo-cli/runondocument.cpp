@@ -32,13 +32,9 @@ int RunOnDocument(const QString &name, const QStringList &arguments, int idCount
         }
         ids << id;
     }
-    std::unique_ptr<ModuleSession> session;
-    try {
-        session = std::make_unique<ModuleSession>(parser);
-    } catch (const host::Error &error) {
-        PrintError(error.Text());
+    const std::unique_ptr<ModuleSession> session = ModuleSession::Start(parser);
+    if (!session)
         return ExitNoStart;
-    }
     try {
         seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
         list.Open();

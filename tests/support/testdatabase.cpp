@@ -116,6 +116,19 @@ void TestDatabase::Exec(const QString &sql) const
         ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
 }
 
+void TestDatabase::Exec(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(Connection());
+    if (!query.prepare(sql)) {
+        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+        return;
+    }
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+}
+
 void TestDatabase::Clear() const
 {
     QSqlQuery tables(Connection());

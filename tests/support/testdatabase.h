@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // A database of its own for one test program, on the private server that ./run test started:
 // created with the project's schema scripts, dropped again when the object goes.
@@ -25,6 +26,8 @@ public:
 
     // Runs one statement and fails the test when it fails.
     void Exec(const QString &sql) const;
+    // The same with values bound to its placeholders, in order.
+    void Exec(const QString &sql, const QVariantList &values) const;
     // Empties every table of the schema.
     void Clear() const;
 

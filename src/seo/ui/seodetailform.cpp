@@ -57,6 +57,18 @@ void Guarded(Handler &&handler)
         &UserInteraction());
 }
 
+// The host's document service; null, after telling the user, when the host has none.
+host::IDocumentService *DocumentService()
+{
+    const auto console = GlobalConsole();
+    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
+    if (!documents) {
+        UserInteraction().Message(Kind::Error,
+                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_DOCUMENT_NAME));
+    }
+    return documents;
+}
+
 QLineEdit *ReadOnlyEdit(const QString &name, bool buttonFace, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -318,30 +330,41 @@ QAction *TSEODetailForm::Action(TActionId id) const
 void TSEODetailForm::CreateActions()
 {
     m_ruledActions.append({CustomApply, TActionId::CustomApply});
-    const std::pair<TActionId, QString> actions[] = {
-        {TActionId::CancelDespatchAction, QStringLiteral("Storniraj")},
-        {TActionId::TransportationStartAction, QStringLiteral("Početak vožnje")},
-        {TActionId::AcceptReceiptAction, QStringLiteral("Prihvati")},
-        {TActionId::RejectReceiptAction, QStringLiteral("Odbij")},
-        {TActionId::DeliveryConfirmationAction, QStringLiteral("Fizički prijem")},
-        {TActionId::getDocumentAction, QStringLiteral("Poveži sa dokumentom")},
-        {TActionId::ClearDocumentAction, QStringLiteral("Raskini vezu sa dokumentom")},
-        {TActionId::getInvoiceAction, QStringLiteral("Proveri trenutni status")},
-        {TActionId::DownloadXMLAction, QStringLiteral("Preuzmi XML")},
-        {TActionId::getXMLEmbeddedPDFReprAction, QStringLiteral("PDF prikaz XML-a")},
-        {TActionId::ImportDespatchAdviceAction,
-         QStringLiteral("Import received inbound Despatch advice")},
-        {TActionId::ImportReceiptAdviceAction,
-         QStringLiteral("Import received inbound Receipt advice")},
-        {TActionId::getEventsAction, QStringLiteral("Događaji")},
-        {TActionId::getAcceptanceHistoryAction, QStringLiteral("Prihvatanje")},
-        {TActionId::getEmbededFilesAction, QStringLiteral("Ugrađene datoteke u XML-u")},
-        {TActionId::getDocumentSignatureAction, QStringLiteral("Preuzmi potpis")},
-        {TActionId::getExternalReferenceLinksAction, QStringLiteral("Spoljne referentne veze")},
-        {TActionId::getPDFAction, QStringLiteral("Download PDF")},
+    // Requests, downloads and import come with the next versions; until then they say so.
+    struct Entry {
+        TActionId Id;
+        const char *Text;
+        bool Later;
     };
-    for (const auto &[id, text] : actions)
-        AddRuledAction(id, text);
+    const Entry actions[] = {
+        {TActionId::CancelDespatchAction, "Storniraj", true},
+        {TActionId::TransportationStartAction, "Početak vožnje", true},
+        {TActionId::AcceptReceiptAction, "Prihvati", true},
+        {TActionId::RejectReceiptAction, "Odbij", true},
+        {TActionId::DeliveryConfirmationAction, "Fizički prijem", true},
+        {TActionId::getDocumentAction, "Poveži sa dokumentom", false},
+        {TActionId::ClearDocumentAction, "Raskini vezu sa dokumentom", false},
+        {TActionId::getInvoiceAction, "Proveri trenutni status", false},
+        {TActionId::DownloadXMLAction, "Preuzmi XML", true},
+        {TActionId::getXMLEmbeddedPDFReprAction, "PDF prikaz XML-a", true},
+        {TActionId::ImportDespatchAdviceAction, "Import received inbound Despatch advice", true},
+        {TActionId::ImportReceiptAdviceAction, "Import received inbound Receipt advice", true},
+        {TActionId::getEventsAction, "Događaji", false},
+        {TActionId::getAcceptanceHistoryAction, "Prihvatanje", false},
+        {TActionId::getEmbededFilesAction, "Ugrađene datoteke u XML-u", true},
+        {TActionId::getDocumentSignatureAction, "Preuzmi potpis", true},
+        {TActionId::getExternalReferenceLinksAction, "Spoljne referentne veze", true},
+        {TActionId::getPDFAction, "Download PDF", true},
+    };
+    for (const Entry &entry : actions) {
+        QAction *action = AddRuledAction(entry.Id, QString::fromUtf8(entry.Text));
+        if (!entry.Later)
+            continue;
+        connect(action, &QAction::triggered, this, [action] {
+            UserInteraction().Message(Kind::Information,
+                                      res::SEO_ACTION_NOT_YET_FMT.arg(action->text()));
+        });
+    }
 
     Action(TActionId::getEventsAction)->setCheckable(true);
     Action(TActionId::getAcceptanceHistoryAction)->setCheckable(true);
@@ -355,23 +378,6 @@ void TSEODetailForm::CreateActions()
             [this] { Guarded([this] { getEventsActionExecute(); }); });
     connect(Action(TActionId::getAcceptanceHistoryAction), &QAction::triggered, this,
             [this] { Guarded([this] { getAcceptanceHistoryActionExecute(); }); });
-
-    // Requests, downloads and import are the next versions' work; until then they say so.
-    for (const TActionId id :
-         {TActionId::CancelDespatchAction, TActionId::TransportationStartAction,
-          TActionId::AcceptReceiptAction, TActionId::RejectReceiptAction,
-          TActionId::DeliveryConfirmationAction, TActionId::DownloadXMLAction,
-          TActionId::getXMLEmbeddedPDFReprAction, TActionId::ImportDespatchAdviceAction,
-          TActionId::ImportReceiptAdviceAction, TActionId::getEmbededFilesAction,
-          TActionId::getDocumentSignatureAction, TActionId::getExternalReferenceLinksAction,
-          TActionId::getPDFAction}) {
-        QAction *action = Action(id);
-        connect(action, &QAction::triggered, this, [action] {
-            UserInteraction().Message(Kind::Information,
-                                      res::SEO_ACTION_NOT_YET_FMT.arg(
-                                          action->text().remove(QLatin1Char('&'))));
-        });
-    }
 
     ActionsPM = new QMenu(this);
     ActionsPM->setObjectName(QStringLiteral("ActionsPM"));
@@ -550,13 +556,9 @@ void TSEODetailForm::getInvoiceActionExecute()
 
 void TSEODetailForm::getDocumentActionExecute()
 {
-    const auto console = GlobalConsole();
-    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
-    if (!documents) {
-        UserInteraction().Message(Kind::Error,
-                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_DOCUMENT_NAME));
+    host::IDocumentService *documents = DocumentService();
+    if (!documents)
         return;
-    }
     host::TDocumentDesc picked;
     if (!documents->PickDocument(picked))
         return;
@@ -578,13 +580,9 @@ void TSEODetailForm::DocumentNumberDBEDblClick()
     const qint64 documentId = m_list.Value(QStringLiteral("documentid")).toLongLong();
     if (documentId <= 0)
         return;
-    const auto console = GlobalConsole();
-    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
-    if (!documents) {
-        UserInteraction().Message(Kind::Error,
-                                  host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_DOCUMENT_NAME));
+    host::IDocumentService *documents = DocumentService();
+    if (!documents)
         return;
-    }
     documents->OpenDocument(documentId);
 }
 

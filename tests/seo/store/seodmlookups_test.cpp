@@ -26,16 +26,6 @@ class SeoDmLookupsTest : public SeoDmFixture {
 protected:
     SqlDataSet &List() { return *SEODM()->SeoDocumentZQ; }
 
-    // Runs a statement with bound values on the other workstation's connection.
-    static void Run(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery query(s_db->Connection());
-        ASSERT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
-    }
-
     static QVariant Read(const QString &sql)
     {
         QSqlQuery query(s_db->Connection());
@@ -45,16 +35,20 @@ protected:
 
     static void AddPartner(qint64 id, const QString &name)
     {
-        Run(QStringLiteral("INSERT INTO partner (partnerid, `name`) VALUES (?, ?)"), {id, name});
+        s_db->Exec(
+            QStringLiteral("INSERT INTO partner (partnerid, `name`) VALUES (?, ?)"),
+            {id, name});
     }
 
     static void AddAddresses(qint64 id, const QVariant &street, const QVariant &city,
                              const QVariant &zip)
     {
-        Run(QStringLiteral("INSERT INTO warehouse (warehouseid, address, city, zip) "
-                           "VALUES (?, ?, ?, ?)"),
+        s_db->Exec(
+            QStringLiteral("INSERT INTO warehouse (warehouseid, address, city, zip) VALUES (?, ?, "
+                           "?, ?)"),
             {id, street, city, zip});
-        Run(QStringLiteral("INSERT INTO partneraddress (partneraddressid, address, city, zip) "
+        s_db->Exec(
+            QStringLiteral("INSERT INTO partneraddress (partneraddressid, address, city, zip) "
                            "VALUES (?, ?, ?, ?)"),
             {id, street, city, zip});
     }
@@ -64,19 +58,21 @@ protected:
     static void AddHostDocument(qint64 id, const QString &type, int direction,
                                 const QString &number, const QVariant &partnerId = {})
     {
-        Run(QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
-                           "documentissuedate, partnerid, warehouseid, partneraddressid) "
-                           "VALUES (?, ?, ?, ?, '2026-12-04', ?, ?, ?)"),
+        s_db->Exec(
+            QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
+                           "documentissuedate, partnerid, warehouseid, partneraddressid) VALUES "
+                           "(?, ?, ?, ?, '2026-12-04', ?, ?, ?)"),
             {id, type, direction, number, partnerId, id, id});
     }
 
     static void AddSeoDocument(qint64 id, const QString &type, int direction,
                                const QVariant &documentId = {})
     {
-        Run(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
+        s_db->Exec(
+            QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
                            "`number`, documentid, status, statusdate, userid, "
-                           "despatchaddressobjectcode, deliveryaddressobjectcode) VALUES "
-                           "(?, UUID(), ?, ?, ?, ?, 'Sent', '2026-12-04 08:00:00', 1, 'DES-1', "
+                           "despatchaddressobjectcode, deliveryaddressobjectcode) VALUES (?, "
+                           "UUID(), ?, ?, ?, ?, 'Sent', '2026-12-04 08:00:00', 1, 'DES-1', "
                            "'DEL-1')"),
             {id, type, direction, QStringLiteral("SEO-%1").arg(id), documentId});
     }
@@ -334,13 +330,13 @@ TEST_F(SeoDmLookupsTest, ALinkMadeElsewhereMeanwhileIsNotOverwritten)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Run(QStringLiteral("UPDATE seodocument SET documentid = NULL"));
+        s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = NULL"));
         OpenAt(1);
         const host::TDocumentDesc picked =
             Picked(kBig, QStringLiteral("W"), 1, QStringLiteral("W-1"));
         ASSERT_EQ(SEODM()->LinkRefusal(picked), QString());
         SEODM()->LinkDocument(picked);
-        Run(c.elsewhere);
+        s_db->Exec(c.elsewhere);
         try {
             List().Post();
             ADD_FAILURE() << "the post overwrote the other link";

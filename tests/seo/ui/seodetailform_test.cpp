@@ -46,28 +46,22 @@ class SeoDetailFormTest : public UiFixture {
 protected:
     SqlDataSet &List() { return *SEODM()->SeoDocumentZQ; }
 
-    static void Run(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery query(s_db->Connection());
-        ASSERT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
-    }
-
     // A host despatch document of the host's direction 1, which an outbound SEO despatch
     // advice links to, with partner, warehouse and partner address of its id.
     static host::TDocumentDesc AddHostDespatch(qint64 id, const QString &number)
     {
-        Run(QStringLiteral("INSERT INTO partner (partnerid, `name`) VALUES (?, 'Mlekara O''Brien')"),
+        s_db->Exec(QStringLiteral("INSERT INTO partner (partnerid, `name`) VALUES (?, ?)"),
+                   {id, QStringLiteral("Mlekara O'Brien")});
+        s_db->Exec(
+            QStringLiteral("INSERT INTO warehouse (warehouseid, address, city, zip) VALUES (?, "
+                           "'Magacinska 1', 'Beograd', '11000')"),
             {id});
-        Run(QStringLiteral("INSERT INTO warehouse (warehouseid, address, city, zip) VALUES "
-                           "(?, 'Magacinska 1', 'Beograd', '11000')"),
-            {id});
-        Run(QStringLiteral("INSERT INTO partneraddress (partneraddressid, partnerid, address, "
+        s_db->Exec(
+            QStringLiteral("INSERT INTO partneraddress (partneraddressid, partnerid, address, "
                            "city, zip) VALUES (?, ?, 'Industrijska 3', 'Subotica', '')"),
             {id, id});
-        Run(QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
+        s_db->Exec(
+            QStringLiteral("INSERT INTO document (documentid, documenttype, direction, `number`, "
                            "documentissuedate, partnerid, warehouseid, partneraddressid) VALUES "
                            "(?, 'W', 1, ?, '2026-12-04', ?, ?, ?)"),
             {id, number, id, id, id});
@@ -143,7 +137,7 @@ TEST_F(SeoDetailFormTest, TheCommentShowsWhenTheServiceGaveOneEvenEmpty)
 {
     AddSeoRow({.Id = 1});
     AddSeoRow({.Id = 2});
-    Run(QStringLiteral("UPDATE seodocument SET cancelreason = '' WHERE seodocumentid = 2"));
+    s_db->Exec(QStringLiteral("UPDATE seodocument SET cancelreason = '' WHERE seodocumentid = 2"));
     for (const auto &[id, shown] : {std::pair{1, false}, std::pair{2, true}}) {
         SCOPED_TRACE(id);
         auto form = OpenForm(id);
@@ -167,7 +161,8 @@ TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
               form->ConnectDocumentButton, form->DisconnectDocumentSpeedButton,
               form->CheckStatusButton, form->ApplyButton()}) {
             if (Shown(button))
-                shown << button->objectName() + (button->isEnabled() ? QString() : QStringLiteral("-"));
+                shown << button->objectName()
+                             + (button->isEnabled() ? QString() : QStringLiteral("-"));
         }
         return shown.join(u' ');
     };
@@ -270,7 +265,7 @@ TEST_F(SeoDetailFormTest, DoubleClickOnTheNumberOpensTheLinkedDocumentOnly)
 TEST_F(SeoDetailFormTest, UnlinkingShowsTheServicesNumberAgain)
 {
     AddHostDespatch(7, QStringLiteral("W-2026-00007"));
-    Run(QStringLiteral("UPDATE document SET direction = -1"));
+    s_db->Exec(QStringLiteral("UPDATE document SET direction = -1"));
     AddSeoRow({.Id = 1, .Direction = 1, .Number = QStringLiteral("OT-7/26"), .DocumentId = 7,
                .DespatchCode = QStringLiteral("MP-BG-01")});
     auto form = OpenForm(1);
@@ -303,7 +298,7 @@ TEST_F(SeoDetailFormTest, ClosingWithUnsavedChangesAsks)
     AddSeoRow({.Id = 1, .Direction = -1});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Run(QStringLiteral("UPDATE seodocument SET documentid = NULL"));
+        s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = NULL"));
         List().Close();
         auto form = OpenForm(1);
         form->ConnectDocumentButton->click();
@@ -332,12 +327,13 @@ TEST_F(SeoDetailFormTest, ReloadStaysOnTheSameDocument)
     auto form = OpenForm(2);
     ASSERT_NE(List().RecNo(), 0);
     AddSeoRow({.Id = 4});
-    Run(QStringLiteral("UPDATE seodocument SET status = 'Received' WHERE seodocumentid = 2"));
+    s_db->Exec(
+        QStringLiteral("UPDATE seodocument SET status = 'Received' WHERE seodocumentid = 2"));
     form->ReloadForm();
     EXPECT_EQ(List().Value(QStringLiteral("seodocumentid")).toInt(), 2);
     EXPECT_EQ(form->statusDBE->text(), QStringLiteral("Primljeno"));
 
-    Run(QStringLiteral("DELETE FROM seodocument WHERE seodocumentid = 2"));
+    s_db->Exec(QStringLiteral("DELETE FROM seodocument WHERE seodocumentid = 2"));
     EXPECT_THROW(form->ReloadForm(), host::Error);
 }
 
@@ -352,7 +348,8 @@ TEST_F(SeoDetailFormTest, HistoryShowsTheDocumentsEventsAndFailuresInRed)
         {"e4", "DocumentRequest.Succeeded", QVariant(), "2026-12-02 11:00:00"},
     };
     for (const auto &[id, type, advice, date] : events) {
-        Run(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`, "
+        s_db->Exec(
+            QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`, "
                            "despatchadviceid) VALUES (?, ?, '7-1', ?, ?)"),
             {QLatin1String(id), QLatin1String(type), QLatin1String(date), advice});
     }
@@ -472,7 +469,8 @@ TEST_F(SeoDetailFormTest, ScreenshotsOfThePagesAndTheLinkWarning)
     AddHostDespatch(5'000'000'123, QStringLiteral("W-2026-00017"));
     AddSeoRow({.Id = 1, .Direction = -1, .Number = QStringLiteral("OT-0041/26"),
                .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Sent")});
-    Run(QStringLiteral("UPDATE seodocument SET cancelreason = 'Pogrešna količina na stavci 2'"));
+    s_db->Exec(
+        QStringLiteral("UPDATE seodocument SET cancelreason = 'Pogrešna količina na stavci 2'"));
     auto form = OpenForm(1);
     SaveScreenshot(*form, QStringLiteral("detail-form-general.png"));
     form->PageControl()->setCurrentWidget(form->FilesTS);
