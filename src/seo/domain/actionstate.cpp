@@ -44,16 +44,22 @@ TActionState Rule(TActionId action, const TRowSnapshot &row)
     case TActionId::GetXMLsAction:
         return {true, false};
     // Requests about the company's own despatch advice need the host document it came from.
+    // A request waits for the outcome of the last one of its kind: sent twice, it would be
+    // refused or done twice. An acceptance and a rejection are one kind.
     case TActionId::CancelDespatchAction:
-        return {Is(row, "W", -1), row.DocumentId != 0 && StatusIs(row, "Sent")};
+        return {Is(row, "W", -1), row.DocumentId != 0 && StatusIs(row, "Sent")
+                                      && !row.AwaitedRequests.contains(1)};
     case TActionId::TransportationStartAction:
         return {Is(row, "W", -1), row.DocumentId != 0 && StatusIs(row, "Sent")
-                                      && !row.HasTransportationStart};
+                                      && !row.HasTransportationStart
+                                      && !row.AwaitedRequests.contains(7)};
     case TActionId::AcceptReceiptAction:
     case TActionId::RejectReceiptAction:
-        return {Is(row, "J", -1), StatusIs(row, "Received")};
+        return {Is(row, "J", -1), StatusIs(row, "Received") && !row.AwaitedRequests.contains(3)
+                                      && !row.AwaitedRequests.contains(4)};
     case TActionId::DeliveryConfirmationAction:
-        return {Is(row, "W", 1), StatusIs(row, "Received") && row.HasTransportationStart};
+        return {Is(row, "W", 1), StatusIs(row, "Received") && row.HasTransportationStart
+                                     && !row.AwaitedRequests.contains(6)};
     case TActionId::getDocumentAction:
         return {true, row.DocumentId <= 0};
     case TActionId::ClearDocumentAction:

@@ -204,6 +204,19 @@ inline const QString DESPATCH_ADVICE_CANCELATION_COMMENT_CAP =
 inline const QString DESPATCH_ADVICE_CANCELATION_COMMENT_PROMPT =
     QStringLiteral("Molimo unesite komentar za otkazivanje:");
 inline const QString TRANSPORTATION_START = QStringLiteral("Početak vožnje");
+// "%1" is the text that was to be read as a date.
+inline const QString SEO_NOT_A_VALID_DATE_FMT =
+    QStringLiteral("„%1“ nije ispravan datum (očekuje se gggg-mm-dd).");
+inline const QString SEO_REQUEST_NEEDS_LINK = QStringLiteral(
+    "Zahtev se šalje samo za dokument povezan sa dokumentom iz evidencije, po kojem se kasnije "
+    "nalazi odgovor servisa. Najpre povežite ili uvezite dokument.");
+inline const QString SEO_CANCEL_CONFIRMATION =
+    QStringLiteral("Da li zaista želite da stornirate otpremnicu?");
+inline const QString SEO_REJECT_CONFIRMATION =
+    QStringLiteral("Da li zaista želite da odbijete prijemnicu?");
+// "%1" is the reason the user could not be stamped on the document.
+inline const QString SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT = QStringLiteral(
+    "Zahtev je poslat, ali korisnik nije upisan na dokument: %1");
 inline const QString REQUEST_SUCCESSFULLY_SENT = QStringLiteral(
     "Zahtev je uspešno primljen od strane sistema. Čeka se obrada.\r\n"
     "Pozovite SEO promene da biste dobili rezultat prihvatanja.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,8 @@ struct TRowSnapshot {
     bool Editing = false;
     // The detail form's list of the document's local files holds at least one.
     bool HasLocalFiles = false;
+    // The response codes of the requests about the document that await their outcome.
+    QSet<int> AwaitedRequests = {};
 
     bool operator==(const TRowSnapshot &) const = default;
 };

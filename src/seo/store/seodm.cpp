@@ -5,6 +5,7 @@
 #include "seosql.h"
 
 #include <seo/domain/documentdirection.h>
+#include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
 #include <seo/module/moduleobjects.h>
@@ -393,11 +394,76 @@ void TSEODM::OpenDocumentEvents()
 void TSEODM::OpenAcceptanceHistory()
 {
     seoeventZQ->Close();
-    const QVariant documentId = SeoDocumentZQ->Value(QStringLiteral("documentid"));
+    const qint64 documentId = SeoDocumentZQ->Value(QStringLiteral("documentid")).toLongLong();
     seoeventZQ->SetSql(sql::SEO_ACCEPTANCE_HISTORY,
-                       {{QStringLiteral("documentId"), documentId.toString()}});
-    if (!documentId.isNull())
+                       {{QStringLiteral("documentId"), QString::number(documentId)}});
+    // An unlinked document has no requests: "0-" would find every unlinked one's.
+    if (documentId > 0)
         seoeventZQ->Open();
+}
+
+void TSEODM::ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const
+{
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, sql::SEO_BUSINESS_MESSAGES
+                                    + QStringLiteral(" WHERE sbm.seoeventid = :seoeventId"));
+    query.bindValue(QStringLiteral(":seoeventId"), seoEventId);
+    host::ExecOrThrow(query);
+    int number = 0;
+    while (query.next()) {
+        lines << QStringLiteral("GREŠKA %1:").arg(++number) << QStringLiteral("{ ");
+        const char *const columns[] = {"code", "severity", "xmlValidationCode", "details", "path"};
+        for (const char *column : columns) {
+            const bool last = QLatin1String(column) == QLatin1String("path");
+            lines << QStringLiteral("    \"%1\": \"").arg(QLatin1String(column))
+                         + query.value(QLatin1String(column)).toString()
+                         + (last ? QStringLiteral("\" ") : QStringLiteral("\", "));
+        }
+        lines << QStringLiteral("  }") << QStringLiteral(" ");
+    }
+}
+
+bool TSEODM::RequestIdTaken(const QString &requestId) const
+{
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query,
+                         QStringLiteral("SELECT 1 FROM seoevent WHERE requestId = ? LIMIT 1"));
+    query.addBindValue(requestId);
+    host::ExecOrThrow(query);
+    return query.next();
+}
+
+void TSEODM::RecordRequestSent(const QString &requestId) const
+{
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "INSERT INTO seoevent (seoeventid, type, requestId, `date`) "
+        "VALUES (UUID(), 'DocumentRequest.Pending', ?, UTC_TIMESTAMP(3))"));
+    query.addBindValue(requestId);
+    host::ExecOrThrow(query);
+}
+
+QSet<int> TSEODM::AwaitedResponseCodes(qint64 documentId) const
+{
+    QSet<int> codes;
+    if (documentId <= 0)
+        return codes;
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT DISTINCT se.requestId FROM seoevent AS se "
+        "WHERE se.requestId LIKE CONCAT(?, '-%') AND se.type = 'DocumentRequest.Pending' "
+        "AND NOT EXISTS (SELECT 1 FROM seoevent AS o WHERE o.requestId = se.requestId "
+        "AND o.type IN ('DocumentRequest.Succeeded', 'DocumentRequest.Failed'))"));
+    query.addBindValue(QString::number(documentId));
+    host::ExecOrThrow(query);
+    while (query.next()) {
+        const QString code = query.value(0).toString().section(QLatin1Char('-'), -1);
+        for (int responseCode = 1; responseCode <= 8; ++responseCode) {
+            if (ReqType(responseCode) == code)
+                codes.insert(responseCode);
+        }
+    }
+    return codes;
 }
 
 void TSEODM::ResetEvents()

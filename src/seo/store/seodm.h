@@ -16,6 +16,7 @@
 #include <host/documentdesc.h>
 #include <host/userdesc.h>
 
+#include <QSet>
 #include <QStringList>
 
 namespace seo {
@@ -80,6 +81,15 @@ public:
     void OpenAcceptanceHistory();
     // The event query closed and back on every event.
     void ResetEvents();
+    // The service's business messages about an event, as the error dialog shows them.
+    void ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const;
+    // True when a request of this identifier has been sent or answered.
+    bool RequestIdTaken(const QString &requestId) const;
+    // Notes a request sent: a "DocumentRequest.Pending" event of it, until its outcome comes.
+    void RecordRequestSent(const QString &requestId) const;
+    // The response codes of the requests about a host document that await their outcome: sent
+    // or pending at the service, and neither succeeded nor failed yet.
+    QSet<int> AwaitedResponseCodes(qint64 documentId) const;
     // True when the list holds an inbound row without partner.
     bool TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const;
     // Set after each open and post of the document list.

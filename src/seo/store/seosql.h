@@ -18,11 +18,11 @@ inline const QString SEO_DOCUMENT_EVENTS_WHERE_FMT = QStringLiteral(
     " WHERE se.%1= :documentId AND IF(LOCATE('.', se.type) > 0, LEFT(se.type, LOCATE('.', "
     "se.type) - 1), se.type) = :type ORDER BY se.date DESC");
 // The outcomes of the requests sent for a host document, whose request ids begin with its id
-// and a hyphen.
+// and a hyphen; the index on requestId finds them.
 inline const QString SEO_ACCEPTANCE_HISTORY = QStringLiteral(
     "SELECT * FROM seoevent AS se WHERE (se.despatchadviceid IS NULL AND se.receiptadviceid IS "
-    "NULL) AND LEFT(se.requestId, LOCATE('-', se.requestId) - 1) = :documentId ORDER BY "
-    "se.`date` DESC, FIELD(se.`type`, 'DocumentRequest.Succeeded', 'DocumentRequest.Failed', "
+    "NULL) AND se.requestId LIKE CONCAT(:documentId, '-%') ORDER BY se.`date` DESC, "
+    "FIELD(se.`type`, 'DocumentRequest.Succeeded', 'DocumentRequest.Failed', "
     "'DocumentRequest.Pending')");
 
 } // namespace seo::sql

@@ -3,11 +3,13 @@
 #include "blockingcall.h"
 #include "currentrowsnapshot.h"
 #include "datacontrols.h"
+#include "seogetfileform.h"
 #include "seohistoryframe.h"
 #include "seomodaldetailform.h"
 #include "waitcursor.h"
 
 #include <seo/actions/documentstate.h>
+#include <seo/actions/statusrequest.h>
 #include <seo/domain/actionstate.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
@@ -36,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace seo {
@@ -139,6 +142,12 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
     };
     for (const auto &[edit, field] : bound)
         m_controls->Bind(edit, QLatin1String(field));
+    // The event double-clicked becomes the event query's current one.
+    connect(HistoryFrame1->DBGrid, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) {
+                SEODM()->seoeventZQ->MoveTo(index.row());
+                Guarded([this] { HistoryFrame1DBGridDblClick(); });
+            });
     connect(m_controls, &DataControls::Shown, this, [this] {
         commentDBEChange();
         DocumentNumberDBEChange();
@@ -154,7 +163,7 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
     setWindowTitle(QStringLiteral("SEO -")
                    + host::GetDocDescription(m_list.Value(QStringLiteral("type")).toString()));
     SEODM()->GetCompanyInfo(m_companyInfo);
-    UpdateActions();
+    ReadAwaitedRequests();
 }
 
 TSEODetailForm::~TSEODetailForm() = default;
@@ -330,18 +339,18 @@ QAction *TSEODetailForm::Action(TActionId id) const
 void TSEODetailForm::CreateActions()
 {
     m_ruledActions.append({CustomApply, TActionId::CustomApply});
-    // Requests, downloads and import come with the next versions; until then they say so.
+    // Downloads and import come with the next versions; until then they say so.
     struct Entry {
         TActionId Id;
         const char *Text;
         bool Later;
     };
     const Entry actions[] = {
-        {TActionId::CancelDespatchAction, "Storniraj", true},
-        {TActionId::TransportationStartAction, "Početak vožnje", true},
-        {TActionId::AcceptReceiptAction, "Prihvati", true},
-        {TActionId::RejectReceiptAction, "Odbij", true},
-        {TActionId::DeliveryConfirmationAction, "Fizički prijem", true},
+        {TActionId::CancelDespatchAction, "Storniraj", false},
+        {TActionId::TransportationStartAction, "Početak vožnje", false},
+        {TActionId::AcceptReceiptAction, "Prihvati", false},
+        {TActionId::RejectReceiptAction, "Odbij", false},
+        {TActionId::DeliveryConfirmationAction, "Fizički prijem", false},
         {TActionId::getDocumentAction, "Poveži sa dokumentom", false},
         {TActionId::ClearDocumentAction, "Raskini vezu sa dokumentom", false},
         {TActionId::getInvoiceAction, "Proveri trenutni status", false},
@@ -378,6 +387,15 @@ void TSEODetailForm::CreateActions()
             [this] { Guarded([this] { getEventsActionExecute(); }); });
     connect(Action(TActionId::getAcceptanceHistoryAction), &QAction::triggered, this,
             [this] { Guarded([this] { getAcceptanceHistoryActionExecute(); }); });
+    const std::pair<TActionId, int> requests[] = {
+        {TActionId::CancelDespatchAction, 1},       {TActionId::AcceptReceiptAction, 3},
+        {TActionId::RejectReceiptAction, 4},        {TActionId::DeliveryConfirmationAction, 6},
+        {TActionId::TransportationStartAction, 7},
+    };
+    for (const auto &[id, code] : requests) {
+        connect(Action(id), &QAction::triggered, this,
+                [this, code] { Guarded([this, code] { SendRequest(code); }); });
+    }
 
     ActionsPM = new QMenu(this);
     ActionsPM->setObjectName(QStringLiteral("ActionsPM"));
@@ -395,6 +413,7 @@ TRowSnapshot TSEODetailForm::Snapshot() const
 {
     TRowSnapshot row = CurrentRowSnapshot(m_list);
     row.HasLocalFiles = FilesLB->count() > 0;
+    row.AwaitedRequests = m_awaitedRequests;
     return row;
 }
 
@@ -461,6 +480,13 @@ void TSEODetailForm::ReloadForm()
     m_list.Open();
     if (!m_list.Locate(QStringLiteral("seodocumentid"), id))
         throw host::Error(res::SEO_DOC_NO_LONGER_LISTED);
+    ReadAwaitedRequests();
+}
+
+void TSEODetailForm::ReadAwaitedRequests()
+{
+    m_awaitedRequests =
+        SEODM()->AwaitedResponseCodes(m_list.Value(QStringLiteral("documentid")).toLongLong());
     m_controls->Show();
 }
 
@@ -507,8 +533,10 @@ void TSEODetailForm::CustomApplyExecute()
             && m_list.DataSetState() != SqlDataSet::State::Insert)
             return;
         m_list.Post();
-        // What the list computes from the link (number, partner, addresses) as saved.
+        // What the list computes from the link (number, partner, addresses, the partner's
+        // identifiers the requests name) as saved.
         m_list.RefreshRow();
+        ReadAwaitedRequests();
     });
 }
 
@@ -584,6 +612,77 @@ void TSEODetailForm::DocumentNumberDBEDblClick()
     if (!documents)
         return;
     documents->OpenDocument(documentId);
+}
+
+void TSEODetailForm::SendRequest(int responseCode)
+{
+    using Button = host::IUserInteraction::Button;
+    host::IUserInteraction &ui = UserInteraction();
+    if (m_list.Value(QStringLiteral("documentid")).toLongLong() <= 0) {
+        ui.Message(Kind::Warning, res::SEO_REQUEST_NEEDS_LINK);
+        return;
+    }
+    QString comment;
+    QStringList files;
+    switch (responseCode) {
+    case 1:
+        if (ui.Message(Kind::Confirmation, res::SEO_CANCEL_CONFIRMATION, Button::Yes | Button::No)
+                != Button::Yes
+            || !ui.InputQuery(res::DESPATCH_ADVICE_CANCELATION_COMMENT_CAP,
+                              res::DESPATCH_ADVICE_CANCELATION_COMMENT_PROMPT, comment))
+            return;
+        break;
+    case 4:
+        if (ui.Message(Kind::Confirmation, res::SEO_REJECT_CONFIRMATION, Button::Yes | Button::No)
+            != Button::Yes)
+            return;
+        break;
+    case 7: {
+        TSEOGetFileForm picker(this);
+        picker.setWindowTitle(res::TRANSPORTATION_START);
+        if (picker.exec() != QDialog::Accepted)
+            return;
+        files = picker.FilePaths();
+        break;
+    }
+    default:
+        break;
+    }
+
+    const StatusRequest request(*SEODM(), responseCode, m_companyInfo, comment, files);
+    {
+        const host::HostActivityPause pause(*SEODM());
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const QString apiKey = SEODM()->ApiKey();
+        const WaitCursor wait;
+        RunBlocking([&] { request.Post(*service, apiKey); });
+    }
+    // The service has the request: that is said first, whatever fails after it here.
+    request.Record(*SEODM());
+    ReadAwaitedRequests();
+    ui.Message(Kind::Information, res::REQUEST_SUCCESSFULLY_SENT);
+    try {
+        SetUser(true);
+    } catch (const host::Error &error) {
+        m_list.Cancel();
+        ui.Message(Kind::Error, res::SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT.arg(error.Text()));
+    }
+    if (Action(TActionId::getAcceptanceHistoryAction)->isChecked())
+        getAcceptanceHistoryActionExecute();
+}
+
+void TSEODetailForm::HistoryFrame1DBGridDblClick()
+{
+    const SqlDataSet &events = *SEODM()->seoeventZQ;
+    if (!events.IsOpen() || events.IsEmpty()
+        || events.Value(QStringLiteral("type")).toString()
+               != QLatin1String("DocumentRequest.Failed"))
+        return;
+    QStringList lines;
+    SEODM()->ComposeBusinessMessages(events.Value(QStringLiteral("seoeventid")).toString(), lines);
+    TSEOModalDetailForm form(this, res::SEO_MODALDETAIL_ERROR_STATISTIC_CAP, 630, 345, lines,
+                             false);
+    form.exec();
 }
 
 void TSEODetailForm::getEventsActionExecute()

@@ -107,11 +107,17 @@ private:
     void DocumentNumberDBEDblClick();
     void getEventsActionExecute();
     void getAcceptanceHistoryActionExecute();
+    void HistoryFrame1DBGridDblClick();
+    // A status request of a response code: what the user gives first, the post, the outcome.
+    void SendRequest(int responseCode);
+    // Reads which requests about the document await their outcome.
+    void ReadAwaitedRequests();
 
     SqlDataSet &m_list;
     DataControls *m_controls;
     QList<std::pair<QAction *, TActionId>> m_ruledActions;
     TCompanyInfoDesc m_companyInfo;
+    QSet<int> m_awaitedRequests;
 };
 
 } // namespace seo

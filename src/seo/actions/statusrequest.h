@@ -1,0 +1,48 @@
+#pragma once
+
+#include <seo/store/companyinfodesc.h>
+
+#include <edispatchnote/envelope.h>
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace edn {
+class IEDispatchNote;
+}
+
+namespace seo {
+
+class TSEODM;
+
+// One status request about the document on which the list stands (a cancellation, an
+// acceptance or rejection, a delivery confirmation or a start of transportation, by its
+// response code). It is made on the user-interface thread, which reads the row and the
+// database; posted from any thread; and recorded back on the user-interface thread.
+class StatusRequest {
+public:
+    // Raises host::Error for a document without host document (its outcome could never be
+    // found) and for an issue date that is not a date. The identifier is the first one from
+    // moment on, a second at a time, that no request of the database has.
+    StatusRequest(const TSEODM &dm, int responseCode, const TCompanyInfoDesc &company,
+                  const QString &comment = {}, const QStringList &files = {},
+                  const QDateTime &moment = QDateTime::currentDateTime());
+
+    const QString &RequestId() const { return m_requestId; }
+    const edn::TRequest &Request() const { return m_request; }
+    const edn::TOutput &Output() const { return m_output; }
+
+    // Sends the request; raises host::Error with the service's detail when it was not taken.
+    // Reads nothing of the database.
+    void Post(edn::IEDispatchNote &service, const QString &apiKey) const;
+    // Notes the request sent as awaiting its outcome: the history shows it, and a request of
+    // the same kind waits until the outcome has been fetched.
+    void Record(const TSEODM &dm) const;
+
+private:
+    QString m_requestId;
+    edn::TRequest m_request;
+    edn::TOutput m_output;
+};
+
+} // namespace seo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace seo {
+
+// The request codes by response code ("REQCA" for 1, a cancellation); "W" and "J" stand at 0
+// and 9. Empty outside 0 to 9.
+QString ReqType(int responseCode);
+
+// The identifier of a status request: the host document's id, "-", the type's first letter and
+// the direction's ("O" for -1, "T" for 0, "I" for 1, none for another), "-", the moment as
+// yyMMdd-HHmmss, "-" and the request code. Its first hyphen ends the host document's id: the
+// history finds the request's outcomes by it.
+QString BuildRequestId(const QString &documentId, const QString &type, int direction,
+                       const QString &code, const QDateTime &moment);
+
+// A date kept as ISO text ("2026-12-04"), read the same whatever the locale; raises
+// host::Error naming the text for anything else, an empty text too.
+QDate ISODateToDate(const QString &text);
+
+} // namespace seo
