@@ -36,6 +36,10 @@ TEST(ActionState, EachActionFollowsItsRow)
         return Flip(row, &TRowSnapshot::HasLocalFiles);
     };
     const auto Editing = [](const TRowSnapshot &row) { return Flip(row, &TRowSnapshot::Editing); };
+    const auto Awaiting = [](TRowSnapshot row, int responseCode) {
+        row.AwaitedRequests.insert(responseCode);
+        return row;
+    };
     const auto WithoutSeoId = [](const TRowSnapshot &row) {
         return Flip(row, &TRowSnapshot::HasSeoId);
     };
@@ -110,6 +114,19 @@ TEST(ActionState, EachActionFollowsItsRow)
          true, false},
         {"link, editing", TActionId::getDocumentAction, Editing(Row("W", -1, "Sent")), true,
          true},
+        // A request of a kind waits for the outcome of the last one; other kinds do not.
+        {"cancel, a cancellation awaited", TActionId::CancelDespatchAction,
+         Awaiting(Row("W", -1, "Sent", 7), 1), true, false},
+        {"cancel, a start awaited", TActionId::CancelDespatchAction,
+         Awaiting(Row("W", -1, "Sent", 7), 7), true, true},
+        {"start, a start awaited", TActionId::TransportationStartAction,
+         Awaiting(Row("W", -1, "Sent", 7), 7), true, false},
+        {"reject, an acceptance awaited", TActionId::RejectReceiptAction,
+         Awaiting(Row("J", -1, "Received"), 3), true, false},
+        {"accept, a rejection awaited", TActionId::AcceptReceiptAction,
+         Awaiting(Row("J", -1, "Received"), 4), true, false},
+        {"confirm, a confirmation awaited", TActionId::DeliveryConfirmationAction,
+         Awaiting(Started(Row("W", 1, "Received")), 6), true, false},
         // Downloads.
         {"xml", TActionId::DownloadXMLAction, Row("W", 1, "Received"), true, true},
         {"xml, no seoid", TActionId::DownloadXMLAction, WithoutSeoId(Row("W", 1, "Pending")),

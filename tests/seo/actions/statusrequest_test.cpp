@@ -1,0 +1,154 @@
+// What a status request carries, made from the document on which the list stands, and its
+// identifier kept unique in the database.
+#include "../store/seodmfixture.h"
+
+#include <seo/actions/statusrequest.h>
+#include <seo/domain/requestid.h>
+#include <seo/domain/resourcestrings.h>
+#include <seo/module/moduleobjects.h>
+#include <seo/store/filessource.h>
+#include <seo/store/seodm.h>
+
+#include <edispatchnote/datetimes.h>
+#include <host/dbinifile.h>
+#include <host/error.h>
+
+#include <QDir>
+
+namespace {
+
+using seo::SEODM;
+using seo::StatusRequest;
+
+class StatusRequestTest : public SeoDmFixture {
+protected:
+    void SetUp() override
+    {
+        SeoDmFixture::SetUp();
+        Connect();
+        s_db->Exec(QStringLiteral("INSERT INTO partner (partnerid, `name`, code, "
+                                  "debtorcompanynumber) VALUES (9, 'Kupac', '200300400', "
+                                  "'12345')"));
+        const std::tuple<qint64, const char *, int> documents[] = {
+            {5'000'000'057, "W", 1}, {58, "J", 1}, {59, "W", -1}};
+        for (const auto &[id, type, direction] : documents) {
+            s_db->Exec(QStringLiteral("INSERT INTO document (documentid, documenttype, "
+                                      "direction, `number`, documentissuedate, partnerid) "
+                                      "VALUES (?, ?, ?, ?, '2026-12-04', 9)"),
+                       {id, QLatin1String(type), direction, QStringLiteral("D-%1").arg(id)});
+        }
+        const std::tuple<int, const char *, int, QVariant> rows[] = {
+            {1, "W", -1, qint64(5'000'000'057)}, // the company's own despatch advice
+            {2, "J", -1, 58},                    // a receipt advice to accept or reject
+            {3, "W", 1, 59},                     // a despatch advice received
+            {4, "W", 1, QVariant()},             // not linked
+        };
+        for (const auto &[id, type, direction, documentId] : rows) {
+            s_db->Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, "
+                                      "seodirection, `number`, documentid, status, statusdate, "
+                                      "userid) VALUES (?, UUID(), ?, ?, ?, ?, 'Sent', NOW(), 1)"),
+                       {id, QLatin1String(type), direction, QStringLiteral("OT-%1/26").arg(id),
+                        documentId});
+        }
+        m_company.Code = QStringLiteral("100200300");
+        m_company.DebitorCompanyNumber = QStringLiteral("");
+        SEODM()->SeoDocumentZQ->Open();
+    }
+
+    void At(int id)
+    {
+        ASSERT_TRUE(SEODM()->SeoDocumentZQ->Locate(QStringLiteral("seodocumentid"), id));
+    }
+
+    seo::TCompanyInfoDesc m_company;
+    const QDateTime m_moment{QDate(2025, 12, 5), QTime(10, 15, 30)};
+};
+
+TEST_F(StatusRequestTest, EachRequestCarriesWhatItsKindNeeds)
+{
+    struct Case {
+        int row;
+        int code;
+        const char *requestId;  // empty: the record leaves it to the call
+        const char *id;
+        const char *issuer;     // the answered document's issuer
+        bool saved;
+    };
+    const Case cases[] = {
+        {1, 1, "5000000057-WO-251205-101530-REQCA", "REQCA-OT-1/26", "100200300", true},
+        {1, 7, "5000000057-WO-251205-101530-REQTS", "REQTS-OT-1/26", "100200300", false},
+        {2, 3, "", "REQRA-OT-2/26", "200300400", true},
+        {2, 4, "", "REQRR-OT-2/26", "200300400", true},
+        {3, 6, "", "REQDC-OT-3/26", "200300400", true},
+    };
+    SEODM()->SetSaveGenXML(false);
+    const QString file = QDir::temp().filePath(QStringLiteral("potpisana otpremnica.pdf"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        At(c.row);
+        const StatusRequest request(*SEODM(), c.code, m_company,
+                                    QStringLiteral("Pogrešna količina"), {file, file}, m_moment);
+        const edn::TRequest &r = request.Request();
+        EXPECT_EQ(r.RequestType, edn::rtApplicationResponse);
+        EXPECT_EQ(r.RequestId, QLatin1String(c.requestId));
+        EXPECT_TRUE(request.RequestId().endsWith(seo::ReqType(c.code)));
+        EXPECT_EQ(r.Id, QLatin1String(c.id));
+        EXPECT_EQ(edn::ToLocal(r.IssueDate), m_moment);
+        EXPECT_EQ(r.Notes, c.code == 1 ? QStringList{QStringLiteral("Pogrešna količina")}
+                                       : QStringList());
+        EXPECT_EQ(r.AdditionalDocumentReferences.size(), c.code == 7 ? 2 : 0);
+        EXPECT_EQ(r.SupplierParty.CompanyId, QStringLiteral("100200300"));
+        EXPECT_EQ(r.CustomerParty.CompanyId, QStringLiteral("200300400"));
+        EXPECT_EQ(r.CustomerParty.PublicFundsUserNumber, QStringLiteral("12345"));
+        EXPECT_EQ(r.DocumentResponse.ResponseCode, c.code);
+        EXPECT_EQ(r.DocumentResponse.DocumentReference.Id,
+                  QStringLiteral("OT-%1/26").arg(c.row));
+        EXPECT_EQ(edn::DatePart(r.DocumentResponse.DocumentReference.IssueDate),
+                  QDate(2026, 12, 4));
+        EXPECT_EQ(r.DocumentResponse.DocumentReference.Party.CompanyId,
+                  QLatin1String(c.issuer));
+        EXPECT_EQ(request.Output().Save, c.saved);
+        EXPECT_EQ(request.Output().Directory, SEODM()->GetFilesDir(seo::fsGenXML));
+    }
+    At(1);
+    const StatusRequest start(*SEODM(), 7, m_company, {}, {file}, m_moment);
+    const QString uri = start.Request().AdditionalDocumentReferences.first().Attachment.FileUri;
+    EXPECT_TRUE(uri.startsWith(QStringLiteral("file://"))) << uri.toStdString();
+}
+
+// Without a host document a request's outcome could never be found, and without an issue date
+// the answered document cannot be named: nothing is made.
+TEST_F(StatusRequestTest, ADocumentWithoutHostDocumentOrIssueDateGetsNoRequest)
+{
+    At(4);
+    try {
+        StatusRequest(*SEODM(), 6, m_company);
+        ADD_FAILURE() << "made";
+    } catch (const host::Error &error) {
+        EXPECT_EQ(error.Text(), seo::res::SEO_REQUEST_NEEDS_LINK);
+    }
+    s_db->Exec(QStringLiteral("UPDATE document SET documentissuedate = NULL"));
+    SEODM()->SeoDocumentZQ->Close();
+    SEODM()->SeoDocumentZQ->Open();
+    At(3);
+    EXPECT_THROW(StatusRequest(*SEODM(), 6, m_company), host::Error);
+}
+
+TEST_F(StatusRequestTest, TwoRequestsInOneSecondGetTwoIdentifiers)
+{
+    At(2);
+    const StatusRequest first(*SEODM(), 3, m_company, {}, {}, m_moment);
+    first.Record(*SEODM());
+    const StatusRequest second(*SEODM(), 3, m_company, {}, {}, m_moment);
+    EXPECT_NE(second.RequestId(), first.RequestId());
+    EXPECT_EQ(second.RequestId(), QStringLiteral("58-JO-251205-101531-REQRA"));
+    // The first awaits its outcome; a rejection is another request of the same document.
+    EXPECT_EQ(SEODM()->AwaitedResponseCodes(58), (QSet<int>{3}));
+    s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`) VALUES "
+                              "('o1', 'DocumentRequest.Failed', ?, NOW())"),
+               {first.RequestId()});
+    EXPECT_TRUE(SEODM()->AwaitedResponseCodes(58).isEmpty());
+    EXPECT_TRUE(SEODM()->AwaitedResponseCodes(5).isEmpty()) << "58 is not 5";
+}
+
+} // namespace
