@@ -393,6 +393,55 @@ TEST_F(SeoDetailFormTest, HistoryShowsTheDocumentsEventsAndFailuresInRed)
     EXPECT_EQ(SEODM()->seoeventZQ->Sql(), QStringLiteral("SELECT * FROM seoevent AS se"));
 }
 
+// The service's business messages of a failed request open on a double click, as plain text:
+// what the service wrote is never read as markup.
+TEST_F(SeoDetailFormTest, AFailedRequestsMessagesOpenAsPlainText)
+{
+    AddSeoRow({.Id = 1, .Direction = -1, .DocumentId = 7});
+    for (const auto &[id, type, date] :
+         {std::tuple{"f1", "DocumentRequest.Failed", "2026-12-02 10:00:00"},
+          std::tuple{"s1", "DocumentRequest.Succeeded", "2026-12-02 11:00:00"}}) {
+        s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`) "
+                                  "VALUES (?, ?, '7-WO-261202-100000-REQCA', ?)"),
+                   {QLatin1String(id), QLatin1String(type), QLatin1String(date)});
+    }
+    s_db->Exec(QStringLiteral("INSERT INTO seobusinessmessage (seoeventid, code, severity, "
+                              "xmlValidationCode, details, path) VALUES "
+                              "('f1', 'XmlInvalid', 'Error', 'TYPE-CODE-02', ?, '/x')"),
+               {QStringLiteral("Vrednost \"<b>5</b>\" nije dozvoljena")});
+    auto form = OpenForm(1);
+    form->HistoryFrame1->ToolButton1->click();
+    form->PageControl()->setCurrentWidget(form->HistoryTS);
+    QTableView &grid = *form->HistoryFrame1->DBGrid;
+    const auto doubleClick = [&grid](int row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+        DoubleClick(grid.viewport(), cell.center());
+    };
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *dialog = qobject_cast<seo::TSEOModalDetailForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Statistika grešaka"));
+        EXPECT_EQ(dialog->size(), QSize(630, 345));
+        shown = dialog->StatisticsMemo->toPlainText();
+        SaveScreenshot(*dialog, QStringLiteral("detail-form-business-messages.png"));
+        dialog->reject();
+    });
+    doubleClick(1); // newest first: the success, then the failure
+    EXPECT_EQ(shown, QStringLiteral("GREŠKA 1:\n{ \n"
+                                    "    \"code\": \"XmlInvalid\", \n"
+                                    "    \"severity\": \"Error\", \n"
+                                    "    \"xmlValidationCode\": \"TYPE-CODE-02\", \n"
+                                    "    \"details\": \"Vrednost \"<b>5</b>\" nije dozvoljena\", \n"
+                                    "    \"path\": \"/x\" \n"
+                                    "  }\n "));
+
+    const ModalCloser closer;
+    doubleClick(0);
+    EXPECT_TRUE(closer.Opened().isEmpty()) << "a success has no messages to open";
+}
+
 class SeoDetailFormStatusTest : public SeoDetailFormTest {
 protected:
     void SetUp() override
