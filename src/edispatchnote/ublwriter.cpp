@@ -4,10 +4,12 @@
 #include "edispatchnote/failure.h"
 #include "edispatchnote/ublnames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamWriter>
 
@@ -16,6 +18,11 @@ namespace edn {
 namespace {
 
 using namespace ubl;
+
+// What the service takes in an application response.
+constexpr qsizetype kMaxIdLength = 500;
+constexpr qsizetype kMaxNotesLength = 2000;
+constexpr int kTransportationStarted = 7;
 
 void Basic(QXmlStreamWriter &xml, const QString &name, const QString &value)
 {
@@ -28,14 +35,28 @@ void BasicIfSet(QXmlStreamWriter &xml, const QString &name, const QString &value
         Basic(xml, name, value);
 }
 
+QString DateText(double localValue)
+{
+    return DatePart(localValue).toString(Qt::ISODate);
+}
+
+// "10:15:30+01:00": the service takes a time without offset as UTC, so a local time carries
+// the offset the local zone had at that moment ("Z" where that is UTC itself).
+QString TimeText(double localValue)
+{
+    const QDateTime local = ToLocal(localValue);
+    return local.toOffsetFromUtc(local.offsetFromUtc())
+        .toString(Qt::ISODate)
+        .section(QLatin1Char('T'), 1);
+}
+
 void WriteDateAndTime(QXmlStreamWriter &xml, double value)
 {
     if (value == 0)
         return;
-    Basic(xml, QStringLiteral("IssueDate"), DatePart(value).toString(Qt::ISODate));
-    const QTime time = TimePart(value);
-    if (time.msecsSinceStartOfDay() != 0)
-        Basic(xml, QStringLiteral("IssueTime"), time.toString(QStringLiteral("HH:mm:ss")));
+    Basic(xml, QStringLiteral("IssueDate"), DateText(value));
+    if (TimePart(value).msecsSinceStartOfDay() != 0)
+        Basic(xml, QStringLiteral("IssueTime"), TimeText(value));
 }
 
 bool IsEmpty(const TPostalAddress &address)
@@ -56,6 +77,51 @@ QString LocalPath(const QString &fileUri)
     return fileUri;
 }
 
+// The tax number as the endpoint carries it: without the country prefix, whatever its case.
+QString TaxNumber(const TParty &party)
+{
+    const QString trimmed = party.CompanyId.trimmed();
+    if (trimmed.startsWith(kTaxPrefix, Qt::CaseInsensitive))
+        return trimmed.mid(kTaxPrefix.size()).trimmed();
+    return trimmed;
+}
+
+// "JBKJS:" and the five digits of a public-funds user; empty for a party that is none. A
+// number the record already carries with the prefix does not get it twice.
+QString PublicFundsId(const TParty &party)
+{
+    QString number = party.PublicFundsUserNumber.trimmed();
+    if (number.startsWith(kPublicFundsPrefix, Qt::CaseInsensitive))
+        number = number.mid(kPublicFundsPrefix.size()).trimmed();
+    if (number.isEmpty())
+        return {};
+    static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
+    if (!fiveDigits.match(number).hasMatch())
+        throw TFailure(QStringLiteral("JBKJS „%1“ (PIB %2) nije broj od pet cifara; servis ga "
+                                      "ne prihvata.")
+                           .arg(party.PublicFundsUserNumber, TaxNumber(party)));
+    return kPublicFundsPrefix.toString() + number;
+}
+
+// Texts are refused rather than cut: the service would keep a shortened note as the user's
+// reason, and a shortened ID may name another request.
+void CheckLengths(const TRequest &request)
+{
+    if (request.Id.size() > kMaxIdLength)
+        throw TFailure(QStringLiteral("Broj zahteva ima %1 znakova; servis prima najviše %2.")
+                           .arg(request.Id.size())
+                           .arg(kMaxIdLength));
+    // UTF-16 units: never fewer than the characters the service counts.
+    qsizetype notes = 0;
+    for (const QString &note : request.Notes)
+        notes += note.size();
+    if (notes > kMaxNotesLength)
+        throw TFailure(QStringLiteral("Napomena ima %1 znakova, a servis prima najviše %2. "
+                                      "Skratite je i pošaljite zahtev ponovo.")
+                           .arg(notes)
+                           .arg(kMaxNotesLength));
+}
+
 } // namespace
 
 QByteArray TUblWriter::Write(const TRequest &request)
@@ -64,6 +130,26 @@ QByteArray TUblWriter::Write(const TRequest &request)
         throw TFailure(QStringLiteral("Servisu se šalju samo aplikativni odgovori; zahtev "
                                       "vrste %1 nije podržan.")
                            .arg(static_cast<int>(request.RequestType)));
+    CheckLengths(request);
+    // The document cannot go without its date; a record without one is issued as it is sent.
+    const double issued = request.IssueDate != 0 ? request.IssueDate
+                                                 : FromLocal(QDateTime::currentDateTime());
+    const bool transportationStart =
+        request.DocumentResponse.ResponseCode == kTransportationStarted;
+    // A start of transportation carries the scanned despatch advice the driver signed, its
+    // first local file, in the country extension; every other file and link is a document
+    // reference.
+    const TAttachment *signedDespatchAdvice = nullptr;
+    QList<TAttachment> attachments;
+    for (const TAdditionalDocumentReference &reference : request.AdditionalDocumentReferences) {
+        const TAttachment &attachment = reference.Attachment;
+        if (transportationStart && signedDespatchAdvice == nullptr
+            && !attachment.FileUri.isEmpty())
+            signedDespatchAdvice = &attachment;
+        else if (!attachment.FileUri.isEmpty() || !attachment.ExternalReferenceUri.isEmpty())
+            attachments.append(attachment);
+    }
+
     QByteArray document;
     QXmlStreamWriter xml(&document);
     xml.setAutoFormatting(true);
@@ -71,10 +157,16 @@ QByteArray TUblWriter::Write(const TRequest &request)
     xml.writeDefaultNamespace(kApplicationResponse.toString());
     xml.writeNamespace(kCac.toString(), QStringLiteral("cac"));
     xml.writeNamespace(kCbc.toString(), QStringLiteral("cbc"));
+    if (transportationStart) {
+        xml.writeNamespace(kExt.toString(), QStringLiteral("ext"));
+        xml.writeNamespace(kSbt.toString(), QStringLiteral("sbt"));
+    }
     xml.writeStartElement(kApplicationResponse.toString(), QStringLiteral("ApplicationResponse"));
+    if (transportationStart)
+        WriteTransportationStart(xml, issued, signedDespatchAdvice);
     Basic(xml, QStringLiteral("CustomizationID"), kApplicationResponseCustomization.toString());
     Basic(xml, QStringLiteral("ID"), request.Id);
-    WriteDateAndTime(xml, request.IssueDate);
+    WriteDateAndTime(xml, issued);
     for (const QString &note : request.Notes)
         Basic(xml, QStringLiteral("Note"), note);
     WriteParty(xml, QStringLiteral("SenderParty"), request.SupplierParty);
@@ -94,24 +186,52 @@ QByteArray TUblWriter::Write(const TRequest &request)
         WriteParty(xml, QStringLiteral("IssuerParty"), answered.Party);
     xml.writeEndElement();
     int number = 0;
-    for (const TAdditionalDocumentReference &reference : request.AdditionalDocumentReferences) {
-        if (!reference.Attachment.FileUri.isEmpty()
-            || !reference.Attachment.ExternalReferenceUri.isEmpty())
-            WriteAttachment(xml, ++number, reference.Attachment);
-    }
+    for (const TAttachment &attachment : std::as_const(attachments))
+        WriteAttachment(xml, ++number, attachment);
     xml.writeEndElement();
 
     xml.writeEndElement();
     xml.writeEndDocument();
+    // The writer leaves out what XML cannot hold (control characters, broken UTF-16), which
+    // would send another text than the user's or a broken document.
+    if (xml.hasError())
+        throw TFailure(QStringLiteral("Zahtev sadrži znakove koje XML ne može da prenese "
+                                      "(kontrolne znakove ili neispravan Unicode); uklonite ih "
+                                      "iz napomene i iz podataka o strankama."));
     return document;
+}
+
+// The moment of the start and the signed despatch advice, in the country extension that UBL
+// puts before everything else.
+void TUblWriter::WriteTransportationStart(QXmlStreamWriter &xml, double start,
+                                          const TAttachment *signedDespatchAdvice)
+{
+    const QString ext = kExt.toString();
+    const QString sbt = kSbt.toString();
+    xml.writeStartElement(ext, QStringLiteral("UBLExtensions"));
+    xml.writeStartElement(ext, QStringLiteral("UBLExtension"));
+    xml.writeStartElement(ext, QStringLiteral("ExtensionContent"));
+    xml.writeStartElement(sbt, QStringLiteral("SrbDtExt"));
+    xml.writeStartElement(sbt, QStringLiteral("TransportationStart"));
+    Basic(xml, QStringLiteral("StartDate"), DateText(start));
+    Basic(xml, QStringLiteral("StartTime"), TimeText(start));
+    if (signedDespatchAdvice != nullptr) {
+        xml.writeStartElement(kCac.toString(), QStringLiteral("SignedDocumentDA"));
+        xml.writeStartElement(kCac.toString(), QStringLiteral("Attachment"));
+        WriteEmbeddedFile(xml, signedDespatchAdvice->FileUri);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    // TransportationStart, SrbDtExt, ExtensionContent, UBLExtension, UBLExtensions.
+    for (int level = 0; level < 5; ++level)
+        xml.writeEndElement();
 }
 
 void TUblWriter::WriteParty(QXmlStreamWriter &xml, const QString &element, const TParty &party)
 {
     const QString cac = kCac.toString();
-    QString taxNumber = party.CompanyId.trimmed();
-    if (taxNumber.startsWith(kTaxPrefix))
-        taxNumber = taxNumber.mid(kTaxPrefix.size());
+    const QString taxNumber = TaxNumber(party);
+    const QString publicFundsId = PublicFundsId(party);
     xml.writeStartElement(cac, element);
     if (!taxNumber.isEmpty()) {
         xml.writeStartElement(kCbc.toString(), QStringLiteral("EndpointID"));
@@ -119,10 +239,9 @@ void TUblWriter::WriteParty(QXmlStreamWriter &xml, const QString &element, const
         xml.writeCharacters(taxNumber);
         xml.writeEndElement();
     }
-    if (!party.PublicFundsUserNumber.isEmpty()) {
+    if (!publicFundsId.isEmpty()) {
         xml.writeStartElement(cac, QStringLiteral("PartyIdentification"));
-        Basic(xml, QStringLiteral("ID"),
-              kPublicFundsPrefix.toString() + party.PublicFundsUserNumber);
+        Basic(xml, QStringLiteral("ID"), publicFundsId);
         xml.writeEndElement();
     }
     if (!party.Name.isEmpty()) {
@@ -192,24 +311,29 @@ void TUblWriter::WriteAttachment(QXmlStreamWriter &xml, int number, const TAttac
     Basic(xml, QStringLiteral("ID"), QString::number(number));
     xml.writeStartElement(kCac.toString(), QStringLiteral("Attachment"));
     if (!attachment.FileUri.isEmpty()) {
-        const QString path = LocalPath(attachment.FileUri);
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-            throw TFailure(QStringLiteral("Prilog %1 ne može da se pročita.")
-                               .arg(QDir::toNativeSeparators(path)));
-        const QByteArray content = file.readAll();
-        xml.writeStartElement(kCbc.toString(), QStringLiteral("EmbeddedDocumentBinaryObject"));
-        xml.writeAttribute(QStringLiteral("mimeCode"),
-                           QMimeDatabase().mimeTypeForFile(path).name());
-        xml.writeAttribute(QStringLiteral("filename"), QFileInfo(path).fileName());
-        xml.writeCharacters(QString::fromLatin1(content.toBase64()));
-        xml.writeEndElement();
+        WriteEmbeddedFile(xml, attachment.FileUri);
     } else {
         xml.writeStartElement(kCac.toString(), QStringLiteral("ExternalReference"));
         Basic(xml, QStringLiteral("URI"), attachment.ExternalReferenceUri);
         xml.writeEndElement();
     }
     xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// The file in base64, with its type and its plain name (no folders).
+void TUblWriter::WriteEmbeddedFile(QXmlStreamWriter &xml, const QString &fileUri)
+{
+    const QString path = LocalPath(fileUri);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw TFailure(QStringLiteral("Prilog %1 ne može da se pročita.")
+                           .arg(QDir::toNativeSeparators(path)));
+    const QByteArray content = file.readAll();
+    xml.writeStartElement(kCbc.toString(), QStringLiteral("EmbeddedDocumentBinaryObject"));
+    xml.writeAttribute(QStringLiteral("mimeCode"), QMimeDatabase().mimeTypeForFile(path).name());
+    xml.writeAttribute(QStringLiteral("filename"), QFileInfo(path).fileName());
+    xml.writeCharacters(QString::fromLatin1(content.toBase64()));
     xml.writeEndElement();
 }
 
