@@ -539,4 +539,24 @@ TEST_F(SeoDetailFormTest, ScreenshotsOfThePagesAndTheLinkWarning)
                    .join(QStringLiteral("\r\n")));
 }
 
+// The comment a cancellation asks for, as the host's own dialog asks it.
+TEST_F(SeoDetailFormTest, ScreenshotOfTheCancellationComment)
+{
+    host::WidgetUserInteraction ui;
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto *edit = dialog->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("Pogrešna količina na stavci 2, otprema se ponavlja"));
+        dialog->resize(420, dialog->sizeHint().height());
+        SaveScreenshot(*dialog, QStringLiteral("request-cancellation-comment.png"));
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    QString comment;
+    ASSERT_TRUE(ui.InputQuery(seo::res::DESPATCH_ADVICE_CANCELATION_COMMENT_CAP,
+                              seo::res::DESPATCH_ADVICE_CANCELATION_COMMENT_PROMPT, comment));
+    EXPECT_EQ(comment, QStringLiteral("Pogrešna količina na stavci 2, otprema se ponavlja"));
+}
+
 } // namespace
