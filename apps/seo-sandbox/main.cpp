@@ -1,26 +1,45 @@
 // seo-sandbox: a local stand-in for the despatch-note service, driven by a scenario folder.
 // Serves the service's paths on 127.0.0.1 only and prints "listening on http://127.0.0.1:PORT"
-// as its first line, so that a caller starting it with --port 0 learns the port.
+// as its first line, so that a caller starting it with --port 0 learns the port. Posted requests
+// are validated against the UBL 2.1 schema of --schemas DIR, loaded once at start.
 #include "sandboxscenario.h"
 #include "sandboxservice.h"
+#include "xmlschema.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <httplib.h>
+#include <libxml/parser.h>
+#include <libxml/xmlIO.h>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: seo-sandbox --scenario DIR [--port N]\n"
-                         "  --port 0 (the default) picks a free port\n");
+    std::fprintf(stderr, "usage: seo-sandbox --scenario DIR [--port N] [--schemas DIR]\n"
+                         "  --port 0 (the default) picks a free port\n"
+                         "  --schemas: the OASIS UBL 2.1 schemas (maindoc/, common/), by default\n"
+                         "    %s\n",
+                 SEO_SANDBOX_SCHEMAS);
     return 2;
 }
+
+// libxml2 set up for the server's threads, reading only local files; its memory is given back
+// however main returns.
+struct TXmlLibrary {
+    TXmlLibrary()
+    {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    }
+    ~TXmlLibrary() { xmlCleanupParser(); }
+};
 
 QString Text(const std::string &value)
 {
@@ -56,8 +75,10 @@ QString ApiKey(const httplib::Request &request)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const TXmlLibrary xmlLibrary;
     const QStringList arguments = QCoreApplication::arguments();
     QString scenarioDir;
+    QString schemasDir = QStringLiteral(SEO_SANDBOX_SCHEMAS);
     int port = 0;
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == u"--scenario" && i + 1 < arguments.size()) {
@@ -67,6 +88,8 @@ int main(int argc, char **argv)
             port = arguments[++i].toInt(&ok);
             if (!ok || port < 0 || port > 65535)
                 return Usage();
+        } else if (arguments[i] == u"--schemas" && i + 1 < arguments.size()) {
+            schemasDir = arguments[++i];
         } else {
             return Usage();
         }
@@ -74,14 +97,14 @@ int main(int argc, char **argv)
     if (scenarioDir.isEmpty())
         return Usage();
 
-    TSandboxScenario scenario;
+    std::optional<TSandboxService> loaded;
     try {
-        scenario = TSandboxScenario::Load(scenarioDir);
+        loaded.emplace(TSandboxScenario::Load(scenarioDir), TXmlSchema::Load(schemasDir));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "seo-sandbox: %s\n", error.what());
         return 1;
     }
-    TSandboxService service(std::move(scenario));
+    TSandboxService &service = *loaded;
 
     httplib::Server server;
     const std::string documents =

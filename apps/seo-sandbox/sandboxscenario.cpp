@@ -1,5 +1,7 @@
 #include "sandboxscenario.h"
 
+#include "xmldocument.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +68,19 @@ QString ScenarioFile(const QDir &dir, const QString &relative, const QString &do
     return path;
 }
 
+// The cbc:IssueDate of a document's XML file; empty when the file has none or does not read.
+QString XmlIssueDate(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        return TXmlDocument::Parse(file.readAll()).Text("/*/cbc:IssueDate");
+    } catch (const std::runtime_error &) {
+        return {};
+    }
+}
+
 } // namespace
 
 TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
@@ -86,6 +101,15 @@ TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
     scenario.ApiKey = root.value(QStringLiteral("apiKey")).toString();
     if (scenario.ApiKey.isEmpty())
         Fail(QStringLiteral("the scenario has no apiKey"));
+    if (root.contains(QStringLiteral("company"))) {
+        const QJsonObject company = root.value(QStringLiteral("company")).toObject();
+        scenario.Company = {company.value(QStringLiteral("CompanyId")).toString().trimmed(),
+                            company.value(QStringLiteral("PublicFundsUserNumber"))
+                                .toString()
+                                .trimmed()};
+        if (scenario.Company.CompanyId.isEmpty())
+            Fail(QStringLiteral("the company needs its CompanyId (the tax number)"));
+    }
     for (const QJsonValue &value : root.value(QStringLiteral("changes")).toArray()) {
         QJsonObject change = value.toObject();
         TChange entry;
@@ -112,6 +136,9 @@ TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
         entry.Signature =
             ScenarioFile(dir, object.value(QStringLiteral("signature")).toString(), entry.Id);
         entry.Pdf = ScenarioFile(dir, object.value(QStringLiteral("pdf")).toString(), entry.Id);
+        entry.IssueDate = XmlIssueDate(entry.Xml);
+        if (entry.IssueDate.isEmpty())
+            entry.IssueDate = object.value(QStringLiteral("IssueDate")).toString().trimmed();
         entry.Details = object.value(QStringLiteral("details")).toObject();
         if (object.contains(QStringLiteral("roles"))) {
             entry.Roles = ListedRoles(object.value(QStringLiteral("roles")), entry.Id);
@@ -126,5 +153,6 @@ TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
     }
     scenario.Subscription = root.value(QStringLiteral("subscription")).toObject();
     scenario.Faults = root.value(QStringLiteral("faults")).toArray();
+    scenario.LateOutcomes = root.value(QStringLiteral("lateOutcomes")).toBool();
     return scenario;
 }

@@ -1,8 +1,11 @@
 #include "sandboxservice.h"
 
+#include "requestrules.h"
+
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/recordjson.h"
+#include "edispatchnote/ublnames.h"
 #include "edispatchnote/ublreader.h"
 
 #include <QBuffer>
@@ -11,6 +14,9 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <QUuid>
+
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -107,7 +113,6 @@ QJsonObject Message(const QString &code, const QString &validationCode, const QS
 struct TEffect {
     QString Role;
     QString Type;
-    QString Model;
     QString Advice;
     QString Status;
 };
@@ -116,29 +121,27 @@ bool EffectOf(int responseCode, TEffect *effect)
 {
     const QString despatch = QStringLiteral("DespatchAdvice");
     const QString receipt = QStringLiteral("ReceiptAdvice");
-    const QString despatches = QStringLiteral("DespatchAdvices");
-    const QString receipts = QStringLiteral("ReceiptAdvices");
     const QString supplier = QStringLiteral("Supplier");
     switch (responseCode) {
     case 1:
-        *effect = {supplier, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"),
-                   despatches, despatch, QStringLiteral("Cancelled")};
+        *effect = {supplier, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"), despatch,
+                   QStringLiteral("Cancelled")};
         return true;
     case 3:
-        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceAccepted"), receipts,
-                   receipt, QStringLiteral("Accepted")};
+        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceAccepted"), receipt,
+                   QStringLiteral("Accepted")};
         return true;
     case 4:
-        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceRejected"), receipts,
-                   receipt, QStringLiteral("Rejected")};
+        *effect = {supplier, QStringLiteral("DespatchSupplier.ReceiptAdviceRejected"), receipt,
+                   QStringLiteral("Rejected")};
         return true;
     case 6:
         *effect = {QStringLiteral("Customer"), QStringLiteral("DeliveryCustomer.DeliveryConfirmed"),
-                   despatches, despatch, QStringLiteral("Delivery confirmed")};
+                   despatch, QStringLiteral("Delivery confirmed")};
         return true;
     case 7:
-        *effect = {supplier, QStringLiteral("DespatchSupplier.TransportationStarted"), despatches,
-                   despatch, QString()};
+        *effect = {supplier, QStringLiteral("DespatchSupplier.TransportationStarted"), despatch,
+                   QString()};
         return true;
     default:
         return false;
@@ -160,8 +163,9 @@ bool CarrierMay(const QString &call, const QString &model, const QString &resour
 
 } // namespace
 
-TSandboxService::TSandboxService(TSandboxScenario scenario)
+TSandboxService::TSandboxService(TSandboxScenario scenario, TXmlSchema schema)
     : m_scenario(std::move(scenario))
+    , m_schema(std::move(schema))
 {}
 
 qsizetype TSandboxService::Log(const TCall &call, QJsonObject *fault)
@@ -256,10 +260,11 @@ TSandboxService::VisibleDocument(const QString &role, const QString &model, cons
     return document != nullptr && document->Roles.contains(role) ? document : nullptr;
 }
 
-void TSandboxService::Append(const QString &role, const QJsonObject &change)
+QString TSandboxService::Append(const QString &role, const QJsonObject &change)
 {
-    m_scenario.Changes.append(
-        {role, QDate::currentDate().toString(Qt::ISODate), change});
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    m_scenario.Changes.append({role, day, change});
+    return day;
 }
 
 TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &roleSegment,
@@ -294,9 +299,13 @@ TSandboxReply TSandboxService::Changes(const QString &apiKey, const QString &rol
         const qsizetype first = qsizetype(page) * kPageSize;
         for (qsizetype i = first; i < dated.size() && i < first + kPageSize; ++i)
             items.append(ServiceKeys(*dated[i].Change));
-        return Json({{QStringLiteral("items"), items},
-                     {QStringLiteral("totalCount"), int(dated.size())},
-                     {QStringLiteral("pageIndex"), page}});
+        const TSandboxReply reply = Json({{QStringLiteral("items"), items},
+                                          {QStringLiteral("totalCount"), int(dated.size())},
+                                          {QStringLiteral("pageIndex"), page}});
+        // This read has seen the day's Pending outcomes: the final ones are there for the next.
+        if (role == u"Request" && m_scenario.LateOutcomes)
+            SettlePending(day);
+        return reply;
     });
 }
 
@@ -357,59 +366,107 @@ TSandboxReply TSandboxService::PostRequest(const QString &apiKey, const QString 
 TSandboxReply TSandboxService::Posted(const QString &requestId, const QByteArray &file,
                                       const QJsonObject &fault)
 {
+    const QMutexLocker lock(&m_mutex);
+    QJsonObject listed{{QStringLiteral("RequestId"), requestId},
+                       {QStringLiteral("Xml"), QString::fromUtf8(file)}};
+    const QString badRequest = QStringLiteral("Bad Request");
     if (requestId.isEmpty() || file.isEmpty())
-        return Problem(400, QStringLiteral("Bad Request"),
+        return Refused(listed, 400, badRequest,
                        QStringLiteral("Zahtev mora da sadrži polja RequestId i File."));
-
-    edn::TRequest request;
-    QString parseError;
+    std::optional<TXmlDocument> document;
+    try {
+        document.emplace(TXmlDocument::Parse(file));
+    } catch (const std::runtime_error &error) {
+        return Refused(listed, 400, badRequest, QString::fromUtf8(error.what()));
+    }
+    if (document->RootNamespace() != edn::ubl::kApplicationResponse
+        || document->RootName() != u"ApplicationResponse")
+        return Refused(listed, 400, badRequest,
+                       QStringLiteral("Koreni element {%1}%2 nije aplikativni odgovor UBL 2.1 "
+                                      "(ApplicationResponse).")
+                           .arg(document->RootNamespace(), document->RootName()));
+    edn::TRequest record;
     {
         QByteArray copy = file;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         try {
-            request = edn::TUblReader().Read(buffer, requestId + QStringLiteral(".xml"), nullptr);
+            record = edn::TUblReader().Read(buffer, requestId + QStringLiteral(".xml"), nullptr);
         } catch (const edn::TFailure &failure) {
-            parseError = failure.Text();
+            return Refused(listed, 400, badRequest, failure.Text());
         }
     }
-
-    const QMutexLocker lock(&m_mutex);
+    listed.insert(QStringLiteral("Request"), edn::RequestToJson(record));
     if (m_requestIds.contains(requestId))
-        return Problem(409, QStringLiteral("Conflict"),
+        return Refused(listed, 409, QStringLiteral("Conflict"),
                        QStringLiteral("Zahtev sa identifikatorom %1 je već primljen.")
                            .arg(requestId));
     m_requestIds.insert(requestId);
-    m_requests.append(QJsonObject{{QStringLiteral("RequestId"), requestId},
-                                  {QStringLiteral("Request"), edn::RequestToJson(request)},
-                                  {QStringLiteral("Xml"), QString::fromUtf8(file)}});
 
-    QJsonArray messages = fault.value(QStringLiteral("BusinessMessages")).toArray();
-    TEffect effect;
-    const bool known = EffectOf(request.DocumentResponse.ResponseCode, &effect);
-    const QString number = request.DocumentResponse.DocumentReference.Id;
-    TSandboxScenario::TDocument *document = nullptr;
-    if (known)
-        document = FindDocument(effect.Model, {}, number);
-    if (!parseError.isEmpty()) {
-        messages.append(Message(QStringLiteral("XmlInvalid"), QStringLiteral("XML-01"),
-                                parseError, QString()));
-    } else if (known && messages.isEmpty() && document == nullptr) {
-        messages.append(Message(QStringLiteral("DocumentNotFound"), QString(),
-                                QStringLiteral("Dokument broj %1 nije pronađen za odgovor sa "
-                                               "šifrom %2.")
-                                    .arg(number)
-                                    .arg(request.DocumentResponse.ResponseCode),
-                                QStringLiteral("/ApplicationResponse/DocumentResponse/"
-                                               "DocumentReference/ID")));
-    } else if (known && messages.isEmpty() && effect.Status == u"Cancelled"
-               && document->Details.value(QStringLiteral("Status")).toString() == u"Cancelled") {
-        messages.append(Message(QStringLiteral("DocumentAlreadyCancelled"), QString(),
-                                QStringLiteral("Otpremnica %1 je već otkazana.").arg(number),
-                                QString()));
+    TPostedRequest posted = TPostedRequest::Read(requestId, *document);
+    if (const std::optional<TXmlSchema::TError> error = m_schema.Validate(*document))
+        posted.Messages.append(
+            Message(QStringLiteral("XmlInvalid"), QStringLiteral("XSD"), error->Text, error->Path));
+    for (const QJsonValue &message : fault.value(QStringLiteral("BusinessMessages")).toArray())
+        posted.Messages.append(message);
+    posted.Failed = fault.value(QStringLiteral("outcome")).toString() == u"Failed";
+
+    const qsizetype place = m_requests.size();
+    listed.insert(QStringLiteral("Status"), 200);
+    if (!m_scenario.LateOutcomes) {
+        m_requests.append(listed);
+        Settle(posted, place);
+    } else {
+        listed.insert(QStringLiteral("Outcome"), QStringLiteral("Pending"));
+        m_requests.append(listed);
+        const QString day = Append(
+            QStringLiteral("Request"),
+            {{QStringLiteral("Id"), NewId()},
+             {QStringLiteral("Type"), QStringLiteral("DocumentRequest.Pending")},
+             {QStringLiteral("Date"), NowUtc()},
+             {QStringLiteral("RequestId"), requestId},
+             {QStringLiteral("Data"),
+              QJsonObject{{QStringLiteral("RequestStatus"), QStringLiteral("Pending")},
+                          {QStringLiteral("BusinessMessages"), QJsonArray()}}}});
+        m_pending.append({posted, place, day});
     }
-    const bool failed = !messages.isEmpty()
-        || fault.value(QStringLiteral("outcome")).toString() == u"Failed";
+    return Json({{QStringLiteral("requestId"), requestId}});
+}
+
+TSandboxReply TSandboxService::Refused(QJsonObject listed, int status, const QString &title,
+                                       const QString &detail)
+{
+    listed.insert(QStringLiteral("Status"), status);
+    listed.insert(QStringLiteral("Outcome"), QStringLiteral("Refused"));
+    listed.insert(QStringLiteral("Detail"), detail);
+    m_requests.append(listed);
+    return Problem(status, title, detail);
+}
+
+TSandboxScenario::TDocument *TSandboxService::Answered(const TPostedRequest &request)
+{
+    if (request.Number.isEmpty())
+        return nullptr;
+    const QString models[] = {TRequestRules::AnsweredModel(request.ResponseCode),
+                              QStringLiteral("DespatchAdvices"), QStringLiteral("ReceiptAdvices")};
+    for (const QString &model : models) {
+        if (TSandboxScenario::TDocument *document =
+                model.isEmpty() ? nullptr : FindDocument(model, {}, request.Number))
+            return document;
+    }
+    return nullptr;
+}
+
+void TSandboxService::Settle(const TPostedRequest &request, qsizetype listed)
+{
+    QJsonArray messages = request.Messages;
+    TSandboxScenario::TDocument *document = Answered(request);
+    if (messages.isEmpty() && !request.Failed) {
+        if (const std::optional<TRequestRules::TRefusal> refusal =
+                TRequestRules::Check(m_scenario.Company, request, document))
+            messages.append(Message(refusal->Code, QString(), refusal->Details, refusal->Path));
+    }
+    const bool failed = request.Failed || !messages.isEmpty();
 
     const QString now = NowUtc();
     Append(QStringLiteral("Request"),
@@ -417,36 +474,61 @@ TSandboxReply TSandboxService::Posted(const QString &requestId, const QByteArray
             {QStringLiteral("Type"), failed ? QStringLiteral("DocumentRequest.Failed")
                                             : QStringLiteral("DocumentRequest.Succeeded")},
             {QStringLiteral("Date"), now},
-            {QStringLiteral("RequestId"), requestId},
+            {QStringLiteral("RequestId"), request.RequestId},
             {QStringLiteral("Data"), QJsonObject{{QStringLiteral("BusinessMessages"), messages}}}});
-    if (!failed && known) {
-        QJsonObject advice{{QStringLiteral("Id"), document->Id},
-                           {QStringLiteral("Number"), document->Number},
-                           {QStringLiteral("Status"), effect.Status}};
-        QJsonObject data{{effect.Advice, advice}};
-        if (effect.Status == u"Cancelled")
-            data.insert(QStringLiteral("CancelReason"), request.Notes.value(0));
-        if (request.DocumentResponse.ResponseCode == 6)
-            data.insert(QStringLiteral("DeliveryConfirmationDateUtc"), now);
-        if (request.DocumentResponse.ResponseCode == 7)
-            data.insert(QStringLiteral("TransportationStartDate"), now);
-        Append(effect.Role, {{QStringLiteral("Id"), NewId()},
-                             {QStringLiteral("Type"), effect.Type},
-                             {QStringLiteral("Date"), now},
-                             {QStringLiteral("RequestId"), requestId},
-                             {QStringLiteral("Data"), data}});
-        // The feed that now mentions the document makes it visible to its role.
-        document->Roles.insert(effect.Role);
-        for (auto it = data.begin(); it != data.end(); ++it) {
-            if (it.key() != effect.Advice)
-                document->Details.insert(it.key(), it.value());
-        }
-        if (!effect.Status.isEmpty()) {
-            document->Details.insert(QStringLiteral("Status"), effect.Status);
-            document->Details.insert(QStringLiteral("StatusDateUtc"), now);
+    QJsonObject entry = m_requests.at(listed).toObject();
+    entry.insert(QStringLiteral("Outcome"),
+                 failed ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
+    entry.insert(QStringLiteral("BusinessMessages"), messages);
+    m_requests.replace(listed, entry);
+
+    // A request that passed the checks answers a document of the scenario.
+    const int code = request.ResponseCode.toInt();
+    TEffect effect;
+    if (failed || !EffectOf(code, &effect))
+        return;
+    QJsonObject advice{{QStringLiteral("Id"), document->Id},
+                       {QStringLiteral("Number"), document->Number},
+                       {QStringLiteral("Status"), effect.Status}};
+    QJsonObject data{{effect.Advice, advice}};
+    if (code == 1)
+        data.insert(QStringLiteral("CancelReason"), request.Note);
+    if (code == 6)
+        data.insert(QStringLiteral("DeliveryConfirmationDateUtc"), now);
+    if (code == 7)
+        data.insert(QStringLiteral("TransportationStartDate"),
+                    request.TransportationStart.isEmpty() ? now : request.TransportationStart);
+    Append(effect.Role, {{QStringLiteral("Id"), NewId()},
+                         {QStringLiteral("Type"), effect.Type},
+                         {QStringLiteral("Date"), now},
+                         {QStringLiteral("RequestId"), request.RequestId},
+                         {QStringLiteral("Data"), data}});
+    // The feed that now mentions the document makes it visible to its role.
+    document->Roles.insert(effect.Role);
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (it.key() != effect.Advice)
+            document->Details.insert(it.key(), it.value());
+    }
+    if (!effect.Status.isEmpty()) {
+        document->Details.insert(QStringLiteral("Status"), effect.Status);
+        document->Details.insert(QStringLiteral("StatusDateUtc"), now);
+    }
+}
+
+void TSandboxService::SettlePending(const QString &day)
+{
+    // Taken off the list before they are settled, in the order they were posted.
+    QList<TPending> due;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->Day == day) {
+            due.append(*it);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
         }
     }
-    return Json({{QStringLiteral("requestId"), requestId}});
+    for (const TPending &pending : std::as_const(due))
+        Settle(pending.Request, pending.Listed);
 }
 
 TSandboxReply TSandboxService::Subscribe(const QString &apiKey)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "postedrequest.h"
 #include "sandboxscenario.h"
+#include "xmlschema.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -22,10 +24,12 @@ struct TSandboxReply {
 
 // What the sandbox does, apart from HTTP: the service's answers played from a scenario, the
 // API key check, what each role may see and ask, the faults, and the requests posted during the
-// run with the events they cause. Safe to call from the server's threads at once.
+// run: checked against the schema and the service's rules, answered in the requests' feed (at
+// once or, with late outcomes, after a Pending) with the events they cause. Safe to call from
+// the server's threads at once.
 class TSandboxService {
 public:
-    explicit TSandboxService(TSandboxScenario scenario);
+    TSandboxService(TSandboxScenario scenario, TXmlSchema schema);
 
     TSandboxReply Changes(const QString &apiKey, const QString &roleSegment, const QString &day,
                           int page);
@@ -36,7 +40,9 @@ public:
     TSandboxReply PostRequest(const QString &apiKey, const QString &requestId,
                               const QByteArray &file);
     TSandboxReply Subscribe(const QString &apiKey);
-    // Every request posted so far: its identifier, the record as JSON and the XML.
+    // Every request posted so far, refused ones too: its identifier, the HTTP status it got, its
+    // outcome (Succeeded, Failed, Pending, or Refused with the problem's detail) and business
+    // messages, the record as JSON and the XML.
     TSandboxReply Requests();
     // Every call of the service's paths so far, in order: call, role, model, id, resource,
     // day, page, time and the status it was answered with, refusals included, so that a test
@@ -70,13 +76,34 @@ private:
     // The document as a role sees it: null when unknown or when the role takes no part in it.
     const TSandboxScenario::TDocument *VisibleDocument(const QString &role, const QString &model,
                                                        const QString &id);
-    // Keeps a posted request that passed the key and the faults and sets off what it causes.
+    // A posted request past the key and the faults: refused (400, 409), or accepted and
+    // settled now or, with late outcomes, left pending.
     TSandboxReply Posted(const QString &requestId, const QByteArray &file,
                          const QJsonObject &fault);
-    void Append(const QString &role, const QJsonObject &change);
+    // Lists a refused request (with the lock held) and answers it with problem details.
+    TSandboxReply Refused(QJsonObject listed, int status, const QString &title,
+                          const QString &detail);
+    // Checks an accepted request, appends its outcome to the requests' feed and, when it
+    // succeeds, its effect on the answered document; listed is its place in m_requests.
+    void Settle(const TPostedRequest &request, qsizetype listed);
+    // Settles the requests whose Pending went to the requests' feed of day.
+    void SettlePending(const QString &day);
+    // The document a request answers: by its number, of the model its code answers first.
+    TSandboxScenario::TDocument *Answered(const TPostedRequest &request);
+    // Appends a change to the role's feed of today; returns the day.
+    QString Append(const QString &role, const QJsonObject &change);
+
+    // A request accepted with late outcomes whose outcome is still to come.
+    struct TPending {
+        TPostedRequest Request;
+        qsizetype Listed;
+        QString Day;
+    };
 
     QMutex m_mutex;
     TSandboxScenario m_scenario;
+    const TXmlSchema m_schema;
+    QList<TPending> m_pending;
     QJsonArray m_requests;
     QJsonArray m_calls;
     QSet<QString> m_requestIds;

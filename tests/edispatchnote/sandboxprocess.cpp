@@ -32,7 +32,8 @@ void TSandboxProcess::Start(const QString &scenarioDir)
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("sandbox.log")));
     m_process.start(QStringLiteral(SEO_SANDBOX),
                     {QStringLiteral("--scenario"), scenarioDir, QStringLiteral("--port"),
-                     QStringLiteral("0")});
+                     QStringLiteral("0"), QStringLiteral("--schemas"),
+                     QStringLiteral(SEO_UBL_SCHEMAS)});
     const QDeadlineTimer deadline(10'000);
     while (!m_process.canReadLine() && !deadline.hasExpired()
            && m_process.state() != QProcess::NotRunning)

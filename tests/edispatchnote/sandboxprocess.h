@@ -11,7 +11,8 @@
 namespace edntest {
 
 // A real seo-sandbox process on a free loopback port, playing a scenario written into a
-// temporary folder. Stopped when destroyed.
+// temporary folder and validating against the repository's UBL 2.1 schemas. Stopped when
+// destroyed.
 class TSandboxProcess {
 public:
     // files: paths relative to the scenario folder and their contents.

@@ -7,6 +7,7 @@
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/edispatchnoteclient.h"
 #include "edispatchnote/httptransport.h"
+#include "edispatchnote/ublwriter.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace edn;
 using namespace edntest;
@@ -28,6 +30,8 @@ namespace {
 const QString kKey = QStringLiteral("sandbox-key");
 const QString kDespatchId = QStringLiteral("6b1f3c2e-4a5d-4e8f-9a0b-1c2d3e4f5a6b");
 const QString kReceiptId = QStringLiteral("0d9e8f7a-6b5c-4d3e-8f1a-2b3c4d5e6f70");
+// A despatch advice the company sent, which it may still cancel.
+const QString kSentId = QStringLiteral("4c3b2a19-0817-4e6d-a5c4-b3a291807f6e");
 
 double Day(int y, int m, int d)
 {
@@ -113,6 +117,13 @@ QJsonObject BaseScenario()
              QJsonObject{{QStringLiteral("Id"), kReceiptId},
                          {QStringLiteral("model"), QStringLiteral("ReceiptAdvices")},
                          {QStringLiteral("Number"), QStringLiteral("PRI-2026-0031")},
+                         {QStringLiteral("details"),
+                          QJsonObject{{QStringLiteral("Status"), QStringLiteral("Sent")}}}},
+             QJsonObject{{QStringLiteral("Id"), kSentId},
+                         {QStringLiteral("model"), QStringLiteral("DespatchAdvices")},
+                         {QStringLiteral("Number"), QStringLiteral("OTP-2026-0150")},
+                         {QStringLiteral("xml"), QStringLiteral("docs/otp.xml")},
+                         {QStringLiteral("roles"), QJsonArray{QStringLiteral("Supplier")}},
                          {QStringLiteral("details"),
                           QJsonObject{{QStringLiteral("Status"), QStringLiteral("Sent")}}}},
          }},
@@ -614,7 +625,7 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
     QString answer;
     TProblemDetails problem;
     ASSERT_TRUE(Client().PostRequest(kKey, requestId,
-                                     StatusRequest(1, QStringLiteral("OTP-2026-0142"),
+                                     StatusRequest(1, QStringLiteral("OTP-2026-0150"),
                                                    QStringLiteral("Pogrešna količina")),
                                      TOutput{true, genXml, 1}, status, answer, problem))
         << problem.Detail.toStdString();
@@ -645,19 +656,20 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
     ASSERT_EQ(cancelled.size(), 1);
     EXPECT_EQ(cancelled[0].Type, QStringLiteral("DespatchSupplier.DespatchAdviceCancelled"));
     EXPECT_EQ(cancelled[0].RequestId, requestId);
-    EXPECT_EQ(cancelled[0].Data.DespatchAdvice.Id, kDespatchId);
+    EXPECT_EQ(cancelled[0].Data.DespatchAdvice.Id, kSentId);
     EXPECT_EQ(cancelled[0].Data.DespatchAdvice.Status, QStringLiteral("Cancelled"));
     EXPECT_EQ(cancelled[0].Data.CancelReason, QStringLiteral("Pogrešna količina"));
 
     TPublicCommonApiViewModel details;
-    ASSERT_TRUE(Client().DetailsById(roSupplier, moDespatchAdvices, kKey, kDespatchId, status,
+    ASSERT_TRUE(Client().DetailsById(roSupplier, moDespatchAdvices, kKey, kSentId, status,
                                      details, problem));
     EXPECT_EQ(details.Status, QStringLiteral("Cancelled"));
 
     EXPECT_FALSE(Client().PostRequest(kKey, requestId,
-                                      StatusRequest(1, QStringLiteral("OTP-2026-0142")),
+                                      StatusRequest(1, QStringLiteral("OTP-2026-0150")),
                                       TOutput{}, status, answer, problem));
     EXPECT_EQ(status, 409) << "a request identifier is taken once";
+    EXPECT_TRUE(problem.Detail.contains(requestId)) << problem.Detail.toStdString();
 }
 
 TEST_F(ServiceTest, ARequestForAnUnknownDocumentFailsWithBusinessMessages)
@@ -683,62 +695,495 @@ TEST_F(ServiceTest, ARequestForAnUnknownDocumentFailsWithBusinessMessages)
 
 namespace {
 
-TEST_F(ServiceTest, EachRequestCodeMovesItsDocumentInItsFeed)
+// The company of the request scenarios, a public-funds user, and documents in the states the
+// service's rules tell apart. Despatch advices take their issue date (1 December 2026) from
+// their XML, receipt advices from the scenario.
+const QString kCompanyId = QStringLiteral("101234567");
+const QString kCompanyFunds = QStringLiteral("10523");
+
+QString DocumentId(const QString &number)
+{
+    return QStringLiteral("id-") + number;
+}
+
+QJsonObject StatedDocument(const char *number, const char *model, const QStringList &roles,
+                           const char *status, const char *started = nullptr,
+                           const char *confirmed = nullptr)
+{
+    QJsonObject details{{QStringLiteral("Status"), QString::fromLatin1(status)}};
+    if (started != nullptr)
+        details.insert(QStringLiteral("TransportationStartDate"), QString::fromLatin1(started));
+    if (confirmed != nullptr)
+        details.insert(QStringLiteral("DeliveryConfirmationDateUtc"),
+                       QString::fromLatin1(confirmed));
+    QJsonObject document{{QStringLiteral("Id"), DocumentId(QString::fromLatin1(number))},
+                         {QStringLiteral("model"), QString::fromLatin1(model)},
+                         {QStringLiteral("Number"), QString::fromLatin1(number)},
+                         {QStringLiteral("roles"), QJsonArray::fromStringList(roles)},
+                         {QStringLiteral("details"), details}};
+    if (QLatin1String(model) == u"DespatchAdvices")
+        document.insert(QStringLiteral("xml"), QStringLiteral("docs/otp.xml"));
+    else
+        document.insert(QStringLiteral("IssueDate"), QStringLiteral("2026-12-01"));
+    return document;
+}
+
+QJsonObject RequestScenario(bool lateOutcomes = false)
+{
+    const char *da = "DespatchAdvices";
+    const char *ra = "ReceiptAdvices";
+    const QStringList supplier{QStringLiteral("Supplier")};
+    const QStringList customer{QStringLiteral("Customer")};
+    const char *started = "2026-12-01T08:00:00";
+    QJsonObject scenario = BaseScenario();
+    scenario.insert(QStringLiteral("company"),
+                    QJsonObject{{QStringLiteral("CompanyId"), kCompanyId},
+                                {QStringLiteral("PublicFundsUserNumber"), kCompanyFunds}});
+    scenario.insert(QStringLiteral("lateOutcomes"), lateOutcomes);
+    scenario.insert(
+        QStringLiteral("documents"),
+        QJsonArray{
+            StatedDocument("OT-1", da, supplier, "Sent"),
+            StatedDocument("OT-2", da, supplier, "Sent"),
+            StatedDocument("OT-3", da, supplier, "Sent", started),
+            StatedDocument("OT-4", da, {QStringLiteral("Carrier")}, "Received", started),
+            StatedDocument("OT-R", da, supplier, "Received"),
+            StatedDocument("OT-C", da, supplier, "Cancelled"),
+            StatedDocument("MS-1", da, customer, "Received", started),
+            StatedDocument("MS-N", da, customer, "Received"),
+            StatedDocument("MS-D", da, customer, "Delivery confirmed", started,
+                           "2026-12-01T12:00:00"),
+            StatedDocument("PR-1", ra, supplier, "Received"),
+            StatedDocument("PR-2", ra, supplier, "Received"),
+            StatedDocument("PR-A", ra, supplier, "Accepted"),
+        });
+    return scenario;
+}
+
+// A status request of the scenario's company.
+TRequest CompanyRequest(int code, const char *number)
+{
+    TRequest request = StatusRequest(code, QString::fromLatin1(number), QStringLiteral("Razlog"));
+    request.SupplierParty.CompanyId = kCompanyId;
+    request.SupplierParty.PublicFundsUserNumber = kCompanyFunds;
+    return request;
+}
+
+// The first change of a request; nothing when it has none.
+std::optional<TBusinessChangePublicModel> OfRequest(const TBusinessChangePublicModelArr &changes,
+                                                    const QString &requestId)
+{
+    const auto found = std::find_if(changes.begin(), changes.end(),
+                                    [&requestId](const TBusinessChangePublicModel &change) {
+                                        return change.RequestId == requestId;
+                                    });
+    if (found == changes.end())
+        return std::nullopt;
+    return *found;
+}
+
+class RequestTest : public ServiceTest {
+protected:
+    explicit RequestTest(bool lateOutcomes = false)
+        : ServiceTest(RequestScenario(lateOutcomes))
+    {}
+
+    // The status the request was answered with, through the library.
+    int Post(const QString &requestId, const TRequest &request)
+    {
+        int status = 0;
+        QString answer;
+        TProblemDetails problem;
+        Client().PostRequest(kKey, requestId, request, TOutput{}, status, answer, problem);
+        return status;
+    }
+
+    // Posts the form as it is, for what the library would never send.
+    THttpAnswer PostForm(const QList<TFormField> &fields) const
+    {
+        TServiceSettings settings;
+        settings.BaseUrl = m_sandbox.BaseUrl();
+        return THttpTransport(settings).Post(QStringLiteral("/public/documents/requests"), kKey,
+                                             fields);
+    }
+
+    THttpAnswer PostXml(const QString &requestId, const QByteArray &xml) const
+    {
+        return PostForm({{QStringLiteral("RequestId"), requestId.toUtf8(), {}, {}},
+                         {QStringLiteral("File"), xml, requestId + QStringLiteral(".xml"),
+                          QStringLiteral("application/xml")}});
+    }
+
+    // The request as /sandbox/requests lists it; empty when it is not listed.
+    QJsonObject Listed(const QString &requestId) const
+    {
+        TServiceSettings settings;
+        settings.BaseUrl = m_sandbox.BaseUrl();
+        const THttpAnswer answer =
+            THttpTransport(settings).Get(QStringLiteral("/sandbox/requests"), kKey);
+        for (const QJsonValue &listed : QJsonDocument::fromJson(answer.Body).array()) {
+            if (listed[QStringLiteral("RequestId")].toString() == requestId)
+                return listed.toObject();
+        }
+        return {};
+    }
+
+    TPublicCommonApiViewModel Details(TRole role, TModel model, const QString &number)
+    {
+        int status = 0;
+        TPublicCommonApiViewModel details;
+        TProblemDetails problem;
+        EXPECT_TRUE(Client().DetailsById(role, model, kKey, DocumentId(number), status, details,
+                                         problem));
+        EXPECT_EQ(status, 200) << problem.Detail.toStdString();
+        return details;
+    }
+
+    // The changes a request set off in the documents' feeds since day.
+    TBusinessChangePublicModelArr DocumentChangesOf(const QString &requestId, QDate day) const
+    {
+        TBusinessChangePublicModelArr changes;
+        for (const TRole role : {roSupplier, roCustomer, roCarrier}) {
+            for (const TBusinessChangePublicModel &change : ChangesSince(role, day)) {
+                if (change.RequestId == requestId)
+                    changes.append(change);
+            }
+        }
+        return changes;
+    }
+};
+
+TEST_F(RequestTest, EachResponseCodeIsAcceptedOnADocumentInTheRightState)
 {
     struct Case {
         int code;
         const char *number;
-        TRole feed;
-        const char *event;
+        TRole role;
+        TModel model;
+        const char *event; // none: the document's feeds do not move
         const char *status;
     };
     const Case cases[] = {
-        {3, "PRI-2026-0031", roSupplier, "DespatchSupplier.ReceiptAdviceAccepted", "Accepted"},
-        {6, "OTP-2026-0142", roCustomer, "DeliveryCustomer.DeliveryConfirmed",
+        {1, "OT-1", roSupplier, moDespatchAdvices, "DespatchSupplier.DespatchAdviceCancelled",
+         "Cancelled"},
+        {7, "OT-2", roSupplier, moDespatchAdvices, "DespatchSupplier.TransportationStarted",
+         "Sent"},
+        {6, "MS-1", roCustomer, moDespatchAdvices, "DeliveryCustomer.DeliveryConfirmed",
          "Delivery confirmed"},
-        {7, "OTP-2026-0142", roSupplier, "DespatchSupplier.TransportationStarted", ""},
-        {8, "OTP-2026-0142", roSupplier, "", ""},
+        {3, "PR-1", roSupplier, moReceiptAdvices, "DespatchSupplier.ReceiptAdviceAccepted",
+         "Accepted"},
+        {4, "PR-2", roSupplier, moReceiptAdvices, "DespatchSupplier.ReceiptAdviceRejected",
+         "Rejected"},
+        {8, "OT-3", roSupplier, moDespatchAdvices, "", "Sent"},
+        {5, "OT-4", roCarrier, moDespatchAdvices, "", "Received"},
     };
     for (const Case &requestCase : cases) {
-        SCOPED_TRACE(requestCase.code);
-        const QString requestId = QStringLiteral("57-WO-261201-1015%1-REQ").arg(requestCase.code);
-        int status = 0;
-        QString answer;
-        TProblemDetails problem;
-        const TRequest request =
-            StatusRequest(requestCase.code, QString::fromLatin1(requestCase.number));
+        SCOPED_TRACE(testing::Message() << "code " << requestCase.code);
+        const QString number = QString::fromLatin1(requestCase.number);
+        const QString requestId = QStringLiteral("1-WO-261201-101500-REQ%1").arg(requestCase.code);
         const QDate postedOn = QDate::currentDate();
-        ASSERT_TRUE(Client().PostRequest(kKey, requestId, request, TOutput{}, status, answer,
-                                         problem));
+        ASSERT_EQ(Post(requestId, CompanyRequest(requestCase.code, requestCase.number)), 200);
 
-        const TBusinessChangePublicModelArr outcome = ChangesSince(roRequest, postedOn);
-        const auto ofRequest = [&requestId](const TBusinessChangePublicModelArr &changes) {
-            return std::find_if(changes.begin(), changes.end(),
-                                [&requestId](const TBusinessChangePublicModel &change) {
-                                    return change.RequestId == requestId;
-                                });
-        };
-        const auto outcomeChange = ofRequest(outcome);
-        ASSERT_NE(outcomeChange, outcome.end());
-        EXPECT_EQ(outcomeChange->Type, QStringLiteral("DocumentRequest.Succeeded"));
+        const std::optional<TBusinessChangePublicModel> outcome =
+            OfRequest(ChangesSince(roRequest, postedOn), requestId);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->Type, QStringLiteral("DocumentRequest.Succeeded"));
+        EXPECT_TRUE(outcome->Data.BusinessMessages.isEmpty());
+        EXPECT_EQ(Listed(requestId)[QStringLiteral("Outcome")].toString(),
+                  QStringLiteral("Succeeded"));
 
-        const TBusinessChangePublicModelArr feed = ChangesSince(requestCase.feed, postedOn);
-        const bool moved = !QString::fromLatin1(requestCase.event).isEmpty();
-        const auto feedChange = ofRequest(feed);
-        const bool found = feedChange != feed.end();
-        EXPECT_EQ(found, moved);
-        if (found) {
-            const TBusinessChangePublicModel &change = *feedChange;
-            EXPECT_EQ(change.Type, QString::fromLatin1(requestCase.event));
-            const TDocumentAdviceChangeData &advice = requestCase.code == 3
+        const TBusinessChangePublicModelArr moved = DocumentChangesOf(requestId, postedOn);
+        const QString event = QString::fromLatin1(requestCase.event);
+        ASSERT_EQ(moved.size(), event.isEmpty() ? 0 : 1);
+        if (!event.isEmpty()) {
+            const TBusinessChangePublicModel &change = moved[0];
+            EXPECT_EQ(change.Type, event);
+            const TDocumentAdviceChangeData &advice = requestCase.model == moReceiptAdvices
                 ? change.Data.ReceiptAdvice
                 : change.Data.DespatchAdvice;
-            EXPECT_EQ(advice.Number, QString::fromLatin1(requestCase.number));
-            EXPECT_EQ(advice.Status, QString::fromLatin1(requestCase.status));
+            EXPECT_EQ(advice.Id, DocumentId(number));
+            EXPECT_EQ(advice.Number, number);
             EXPECT_EQ(change.Data.DeliveryConfirmationDateUtc != 0, requestCase.code == 6);
             EXPECT_EQ(change.Data.TransportationStartDate != 0, requestCase.code == 7);
+            EXPECT_EQ(change.Data.CancelReason,
+                      requestCase.code == 1 ? QStringLiteral("Razlog") : QString());
+        }
+        EXPECT_EQ(OfRequest(ChangesSince(requestCase.role, postedOn), requestId).has_value(),
+                  !event.isEmpty())
+            << "the change lands in the feed of the company's part in the document";
+
+        const TPublicCommonApiViewModel details =
+            Details(requestCase.role, requestCase.model, number);
+        EXPECT_EQ(details.Status, QString::fromLatin1(requestCase.status));
+        EXPECT_EQ(details.CancelReason,
+                  requestCase.code == 1 ? QStringLiteral("Razlog") : QString());
+        EXPECT_EQ(details.DeliveryConfirmationDateUtc != 0, requestCase.code == 6);
+        if (requestCase.code == 7) {
+            EXPECT_NE(details.TransportationStartDate, 0);
         }
     }
+}
+
+// The application response the library writes for a request, with one text replaced.
+std::function<QByteArray(const TRequest &)> Replacing(const char *before, const char *after)
+{
+    return [before, after](const TRequest &request) {
+        QByteArray xml = TUblWriter().Write(request);
+        EXPECT_TRUE(xml.contains(before)) << xml.toStdString();
+        return xml.replace(before, after);
+    };
+}
+
+TEST_F(RequestTest, ARequestTheServiceRefusesFailsWithABusinessMessageOfItsOwn)
+{
+    const auto withSender = [](const char *companyId, const char *funds) {
+        return [companyId, funds](TRequest &request) {
+            request.SupplierParty.CompanyId = QString::fromLatin1(companyId);
+            request.SupplierParty.PublicFundsUserNumber = QString::fromLatin1(funds);
+        };
+    };
+    const auto issuedOn = [](int day) {
+        return [day](TRequest &request) {
+            request.DocumentResponse.DocumentReference.IssueDate = FromDate(QDate(2026, 11, day));
+        };
+    };
+    // Issued (and, for a start of transportation, started) on 30 November, a day that no
+    // other date of the request has.
+    const auto issuedAtTen = [](TRequest &request) {
+        request.IssueDate = FromLocal(QDateTime(QDate(2026, 11, 30), QTime(10, 0)));
+    };
+    struct Case {
+        const char *name;
+        int code;
+        const char *number;
+        std::function<void(TRequest &)> change;
+        // Set: the request is written and then changed as the library never would, and
+        // posted as it is.
+        std::function<QByteArray(const TRequest &)> raw;
+        const char *expected;
+        const char *path; // checked when set
+    };
+    const Case cases[] = {
+        {"an element of the wrong type", 1, "OT-1", issuedAtTen,
+         Replacing("<cbc:IssueDate>2026-12-01</cbc:IssueDate>",
+                   "<cbc:IssueDate>1. 12. 2026.</cbc:IssueDate>"),
+         "XmlInvalid",
+         "/ApplicationResponse/cac:DocumentResponse/cac:DocumentReference/cbc:IssueDate"},
+        {"an element out of its place", 1, "OT-1", nullptr,
+         Replacing("<cac:DocumentResponse>", "<cbc:Note>kasno</cbc:Note><cac:DocumentResponse>"),
+         "XmlInvalid", "/ApplicationResponse/cbc:Note"},
+        {"a country extension with a date of the wrong type", 7, "OT-2", issuedAtTen,
+         Replacing("<cbc:StartDate>2026-11-30</cbc:StartDate>",
+                   "<cbc:StartDate>sutra</cbc:StartDate>"),
+         "XmlInvalid",
+         "/ApplicationResponse/ext:UBLExtensions/ext:UBLExtension/ext:ExtensionContent/"
+         "sbt:SrbDtExt/sbt:TransportationStart/cbc:StartDate"},
+        {"another company's tax number", 1, "OT-1", withSender("109999999", "10523"), nullptr,
+         "SenderUnknown", "/ApplicationResponse/cac:SenderParty/cbc:EndpointID"},
+        {"no public-funds number", 1, "OT-1", withSender("101234567", ""), nullptr,
+         "SenderUnknown", "/ApplicationResponse/cac:SenderParty/cac:PartyIdentification/cbc:ID"},
+        {"another public-funds number", 1, "OT-1", withSender("101234567", "99999"), nullptr,
+         "SenderUnknown", nullptr},
+        {"an unknown document", 1, "OT-404", nullptr, nullptr, "DocumentNotFound",
+         "/ApplicationResponse/cac:DocumentResponse/cac:DocumentReference/cbc:ID"},
+        {"another issue date than the document's XML", 1, "OT-1", issuedOn(30), nullptr,
+         "IssueDateMismatch",
+         "/ApplicationResponse/cac:DocumentResponse/cac:DocumentReference/cbc:IssueDate"},
+        {"another issue date than the scenario's", 3, "PR-1", issuedOn(29), nullptr,
+         "IssueDateMismatch", nullptr},
+        {"a receipt advice's code for a despatch advice", 3, "OT-1", nullptr, nullptr,
+         "ResponseCodeNotAllowed", "/ApplicationResponse/cac:DocumentResponse/cac:Response/"
+                                   "cbc:ResponseCode"},
+        {"a despatch advice's code for a receipt advice", 1, "PR-1", nullptr, nullptr,
+         "ResponseCodeNotAllowed", nullptr},
+        {"a seizure", 2, "OT-3", nullptr, nullptr, "ResponseCodeNotAllowed", nullptr},
+        {"an unknown code", 9, "OT-1", nullptr, nullptr, "ResponseCodeNotAllowed", nullptr},
+        {"a cancellation of a document the company received", 1, "MS-1", nullptr, nullptr,
+         "ResponseCodeNotAllowed", nullptr},
+        {"a delivery confirmation of a document the company sent", 6, "OT-3", nullptr, nullptr,
+         "ResponseCodeNotAllowed", nullptr},
+        {"a cancellation of a despatch advice no longer sent", 1, "OT-R", nullptr, nullptr,
+         "InvalidState", nullptr},
+        {"a cancellation of a cancelled despatch advice", 1, "OT-C", nullptr, nullptr,
+         "DocumentAlreadyCancelled", nullptr},
+        {"a second start of transportation", 7, "OT-3", nullptr, nullptr,
+         "TransportationAlreadyStarted", nullptr},
+        {"a start of transportation after the cancellation", 7, "OT-C", nullptr, nullptr,
+         "DocumentAlreadyCancelled", nullptr},
+        {"a delivery confirmation before the start of transportation", 6, "MS-N", nullptr,
+         nullptr, "TransportationNotStarted", nullptr},
+        {"a second delivery confirmation", 6, "MS-D", nullptr, nullptr,
+         "DeliveryAlreadyConfirmed", nullptr},
+        {"a rejection of an accepted receipt advice", 4, "PR-A", nullptr, nullptr,
+         "ReceiptAdviceAlreadyAnswered", nullptr},
+    };
+    int n = 0;
+    for (const Case &refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        const QString requestId = QStringLiteral("1-WO-261201-101500-REF%1").arg(++n);
+        TRequest request = CompanyRequest(refusal.code, refusal.number);
+        if (refusal.change)
+            refusal.change(request);
+        const QDate postedOn = QDate::currentDate();
+        ASSERT_EQ(refusal.raw ? PostXml(requestId, refusal.raw(request)).Status
+                              : Post(requestId, request),
+                  200);
+
+        const std::optional<TBusinessChangePublicModel> outcome =
+            OfRequest(ChangesSince(roRequest, postedOn), requestId);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->Type, QStringLiteral("DocumentRequest.Failed"));
+        ASSERT_EQ(outcome->Data.BusinessMessages.size(), 1);
+        const TBusinessMessage &message = outcome->Data.BusinessMessages[0];
+        EXPECT_EQ(message.Code, QString::fromLatin1(refusal.expected));
+        EXPECT_EQ(message.Severity, QStringLiteral("Error"));
+        EXPECT_FALSE(message.Details.isEmpty());
+        EXPECT_EQ(message.XmlValidationCode,
+                  message.Code == u"XmlInvalid" ? QStringLiteral("XSD") : QString());
+        if (refusal.path != nullptr) {
+            EXPECT_EQ(message.Path, QString::fromLatin1(refusal.path))
+                << message.Details.toStdString();
+        }
+        EXPECT_TRUE(DocumentChangesOf(requestId, postedOn).isEmpty()) << "nothing moved";
+
+        const QJsonObject listed = Listed(requestId);
+        EXPECT_EQ(listed[QStringLiteral("Outcome")].toString(), QStringLiteral("Failed"));
+        EXPECT_EQ(listed[QStringLiteral("BusinessMessages")][0][QStringLiteral("Code")].toString(),
+                  message.Code);
+        EXPECT_FALSE(listed[QStringLiteral("Xml")].toString().isEmpty());
+    }
+    // The refused requests left every document as it was.
+    EXPECT_EQ(Details(roSupplier, moDespatchAdvices, QStringLiteral("OT-1")).Status,
+              QStringLiteral("Sent"));
+    EXPECT_EQ(Details(roSupplier, moDespatchAdvices, QStringLiteral("OT-2")).TransportationStartDate,
+              0);
+    EXPECT_EQ(Details(roCustomer, moDespatchAdvices, QStringLiteral("MS-N")).Status,
+              QStringLiteral("Received"));
+}
+
+TEST_F(RequestTest, AStartOfTransportationTakesItsMomentFromTheCountryExtension)
+{
+    const QString requestId = QStringLiteral("1-WO-261201-101500-REQTS");
+    const QDateTime started(QDate(2026, 12, 1), QTime(9, 30));
+    TRequest request = CompanyRequest(7, "OT-2");
+    request.IssueDate = FromLocal(started);
+    const QDate postedOn = QDate::currentDate();
+    ASSERT_EQ(Post(requestId, request), 200);
+    ASSERT_TRUE(Listed(requestId)[QStringLiteral("Xml")].toString().contains(
+        QStringLiteral("<cbc:StartDate>2026-12-01</cbc:StartDate>")));
+
+    const std::optional<TBusinessChangePublicModel> outcome =
+        OfRequest(ChangesSince(roRequest, postedOn), requestId);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->Type, QStringLiteral("DocumentRequest.Succeeded"))
+        << "the extension's content passes the schema: "
+        << (outcome->Data.BusinessMessages.isEmpty()
+                ? std::string()
+                : outcome->Data.BusinessMessages[0].Details.toStdString());
+    const TBusinessChangePublicModelArr moved = DocumentChangesOf(requestId, postedOn);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(ToLocal(moved[0].Data.TransportationStartDate).toUTC(), started.toUTC());
+    EXPECT_EQ(ToLocal(Details(roSupplier, moDespatchAdvices, QStringLiteral("OT-2"))
+                          .TransportationStartDate)
+                  .toUTC(),
+              started.toUTC());
+}
+
+TEST_F(RequestTest, AMalformedRequestIsAnsweredWith400AndProblemDetails)
+{
+    const QString requestId = QStringLiteral("1-WO-261201-101500-BAD");
+    const auto form = [&requestId](const QByteArray &xml) {
+        return QList<TFormField>{{QStringLiteral("RequestId"), requestId.toUtf8(), {}, {}},
+                                 {QStringLiteral("File"), xml, QStringLiteral("r.xml"),
+                                  QStringLiteral("application/xml")}};
+    };
+    const QByteArray valid = TUblWriter().Write(CompanyRequest(1, "OT-1"));
+    struct Case {
+        const char *name;
+        QList<TFormField> fields;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"no request identifier",
+         {{QStringLiteral("File"), valid, QStringLiteral("r.xml"),
+           QStringLiteral("application/xml")}},
+         "RequestId"},
+        {"no file", {{QStringLiteral("RequestId"), requestId.toUtf8(), {}, {}}}, "File"},
+        {"XML that is not well-formed", form(valid.left(valid.size() / 2)),
+         "nije ispravno formiran"},
+        {"a document type declaration",
+         form(R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
+              "\n" + valid.mid(valid.indexOf("<ApplicationResponse"))),
+         "DOCTYPE"},
+        {"a despatch advice", form(DespatchAdvice("")), "ApplicationResponse"},
+    };
+    const QDate postedOn = QDate::currentDate();
+    for (const Case &malformed : cases) {
+        SCOPED_TRACE(malformed.name);
+        const THttpAnswer answer = PostForm(malformed.fields);
+        EXPECT_EQ(answer.Status, 400);
+        const QJsonObject problem = QJsonDocument::fromJson(answer.Body).object();
+        EXPECT_EQ(problem[QStringLiteral("status")].toInt(), 400);
+        EXPECT_TRUE(problem[QStringLiteral("detail")].toString().contains(
+            QString::fromLatin1(malformed.says)))
+            << answer.Body.toStdString();
+    }
+    EXPECT_FALSE(OfRequest(ChangesSince(roRequest, postedOn), requestId))
+        << "a refused request has no outcome";
+    const QJsonObject listed = Listed(requestId);
+    EXPECT_EQ(listed[QStringLiteral("Outcome")].toString(), QStringLiteral("Refused"));
+    EXPECT_EQ(listed[QStringLiteral("Status")].toInt(), 400);
+
+    EXPECT_EQ(PostXml(requestId, valid).Status, 200) << "a refused request takes no identifier";
+    EXPECT_EQ(PostXml(requestId, valid).Status, 409);
+}
+
+class LateOutcomeTest : public RequestTest {
+protected:
+    LateOutcomeTest()
+        : RequestTest(true)
+    {}
+};
+
+TEST_F(LateOutcomeTest, AnOutcomeFollowsItsPendingOnTheNextReadOfTheDay)
+{
+    const QString accepted = QStringLiteral("1-WO-261201-101500-LATE1");
+    const QString refused = QStringLiteral("1-WO-261201-101500-LATE2");
+    const QDate postedOn = QDate::currentDate();
+    ASSERT_EQ(Post(accepted, CompanyRequest(1, "OT-1")), 200);
+    ASSERT_EQ(Post(refused, CompanyRequest(6, "MS-N")), 200);
+    EXPECT_EQ(Listed(accepted)[QStringLiteral("Outcome")].toString(), QStringLiteral("Pending"));
+    EXPECT_TRUE(DocumentChangesOf(accepted, postedOn).isEmpty());
+    EXPECT_EQ(Details(roSupplier, moDespatchAdvices, QStringLiteral("OT-1")).Status,
+              QStringLiteral("Sent"))
+        << "nothing happens before the outcome";
+
+    const TBusinessChangePublicModelArr first = ChangesSince(roRequest, postedOn);
+    ASSERT_EQ(first.size(), 2);
+    for (const TBusinessChangePublicModel &change : first) {
+        EXPECT_EQ(change.Type, QStringLiteral("DocumentRequest.Pending"));
+        EXPECT_EQ(change.Data.RequestStatus, QStringLiteral("Pending"));
+    }
+
+    const TBusinessChangePublicModelArr second = ChangesSince(roRequest, postedOn);
+    ASSERT_EQ(second.size(), 4);
+    const auto settled = [&second](const QString &requestId) -> QString {
+        for (const TBusinessChangePublicModel &change : second) {
+            if (change.RequestId == requestId && change.Type != u"DocumentRequest.Pending")
+                return change.Type + QLatin1Char(' ')
+                    + (change.Data.BusinessMessages.isEmpty()
+                           ? QString()
+                           : change.Data.BusinessMessages[0].Code);
+        }
+        return {};
+    };
+    EXPECT_EQ(settled(accepted), QStringLiteral("DocumentRequest.Succeeded "));
+    EXPECT_EQ(settled(refused), QStringLiteral("DocumentRequest.Failed TransportationNotStarted"));
+    EXPECT_EQ(DocumentChangesOf(accepted, postedOn).size(), 1);
+    EXPECT_EQ(Details(roSupplier, moDespatchAdvices, QStringLiteral("OT-1")).Status,
+              QStringLiteral("Cancelled"));
+    EXPECT_EQ(Listed(accepted)[QStringLiteral("Outcome")].toString(), QStringLiteral("Succeeded"));
+    EXPECT_EQ(ChangesSince(roRequest, postedOn).size(), 4) << "each outcome comes once";
 }
 
 } // namespace
@@ -784,6 +1229,14 @@ QJsonObject RoleScenario()
             object.insert(QStringLiteral("roles"), roles);
         return object;
     };
+    // On its way, so that its delivery may be confirmed.
+    QJsonObject listedDespatch = document(kListedDespatch, "DespatchAdvices",
+                                          QStringLiteral("OTP-2"),
+                                          QJsonArray{QStringLiteral("Supplier")});
+    listedDespatch.insert(QStringLiteral("details"),
+                          QJsonObject{{QStringLiteral("Status"), QStringLiteral("Sent")},
+                                      {QStringLiteral("TransportationStartDate"),
+                                       QStringLiteral("2026-12-01T08:00:00")}});
     QJsonObject scenario = BaseScenario();
     scenario.insert(
         QStringLiteral("changes"),
@@ -803,8 +1256,7 @@ QJsonObject RoleScenario()
         QStringLiteral("documents"),
         QJsonArray{
             document(kFeedDespatch, "DespatchAdvices", QStringLiteral("OTP-1")),
-            document(kListedDespatch, "DespatchAdvices", QStringLiteral("OTP-2"),
-                     QJsonArray{QStringLiteral("Supplier")}),
+            listedDespatch,
             document(kRequestDespatch, "DespatchAdvices", QStringLiteral("OTP-3")),
             document(kFeedReceipt, "ReceiptAdvices", QStringLiteral("PRI-1")),
             document(kListedReceipt, "ReceiptAdvices", QStringLiteral("PRI-2"),
@@ -974,6 +1426,24 @@ TEST_F(RoleTest, APostedRequestShowsItsDocumentToTheRoleOfTheFeedItLandsIn)
         << "only the role of the feed the change landed in";
 }
 
+// What the sandbox writes to standard error when it refuses to start with the scenario and the
+// schema folder; a failure when it starts, or ends otherwise than with 1.
+QString RefusedStart(const QJsonObject &scenario, const QString &schemas)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("scenario.json")), QJsonDocument(scenario).toJson());
+    QProcess sandbox;
+    sandbox.start(QStringLiteral(SEO_SANDBOX),
+                  {QStringLiteral("--scenario"), dir.path(), QStringLiteral("--port"),
+                   QStringLiteral("0"), QStringLiteral("--schemas"), schemas});
+    if (!sandbox.waitForFinished(10'000)) {
+        ADD_FAILURE() << "the sandbox should not start";
+        return {};
+    }
+    EXPECT_EQ(sandbox.exitCode(), 1);
+    return QString::fromUtf8(sandbox.readAllStandardError());
+}
+
 TEST(SandboxScenario, AListOfRolesOtherThanTheDocumentRolesIsRefused)
 {
     struct Case {
@@ -987,26 +1457,47 @@ TEST(SandboxScenario, AListOfRolesOtherThanTheDocumentRolesIsRefused)
     };
     for (const Case &scenarioCase : cases) {
         SCOPED_TRACE(scenarioCase.name);
-        QTemporaryDir dir;
-        WriteFile(dir.filePath(QStringLiteral("scenario.json")),
-                  QJsonDocument(QJsonObject{
-                                    {QStringLiteral("apiKey"), kKey},
-                                    {QStringLiteral("documents"),
-                                     QJsonArray{QJsonObject{
-                                         {QStringLiteral("Id"), kListedDespatch},
-                                         {QStringLiteral("model"),
-                                          QStringLiteral("DespatchAdvices")},
-                                         {QStringLiteral("roles"), scenarioCase.roles}}}}})
-                      .toJson());
-        QProcess sandbox;
-        sandbox.start(QStringLiteral(SEO_SANDBOX),
-                      {QStringLiteral("--scenario"), dir.path(), QStringLiteral("--port"),
-                       QStringLiteral("0")});
-        ASSERT_TRUE(sandbox.waitForFinished(10'000)) << "the sandbox should not start";
-        EXPECT_EQ(sandbox.exitCode(), 1);
-        const QString error = QString::fromUtf8(sandbox.readAllStandardError());
+        const QString error = RefusedStart(
+            QJsonObject{{QStringLiteral("apiKey"), kKey},
+                        {QStringLiteral("documents"),
+                         QJsonArray{QJsonObject{
+                             {QStringLiteral("Id"), kListedDespatch},
+                             {QStringLiteral("model"), QStringLiteral("DespatchAdvices")},
+                             {QStringLiteral("roles"), scenarioCase.roles}}}}},
+            QStringLiteral(SEO_UBL_SCHEMAS));
         EXPECT_TRUE(error.contains(kListedDespatch) && error.contains(QStringLiteral("roles")))
             << error.toStdString();
+    }
+}
+
+TEST(SandboxScenario, AFolderWithoutTheSchemaOrACompanyWithoutItsTaxNumberIsRefused)
+{
+    QTemporaryDir empty;
+    QTemporaryDir broken;
+    WriteFile(broken.filePath(QStringLiteral("maindoc/UBL-ApplicationResponse-2.1.xsd")),
+              "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:element/>"
+              "</xsd:schema>");
+    const QJsonObject scenario{{QStringLiteral("apiKey"), kKey}};
+    QJsonObject withoutTaxNumber = scenario;
+    withoutTaxNumber.insert(QStringLiteral("company"),
+                            QJsonObject{{QStringLiteral("PublicFundsUserNumber"),
+                                         QStringLiteral("10523")}});
+    struct Case {
+        const char *name;
+        QJsonObject scenario;
+        QString schemas;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"a folder without the schema", scenario, empty.path(), "does not exist"},
+        {"a schema that does not compile", scenario, broken.path(), "cannot load the schema"},
+        {"a company without its tax number", withoutTaxNumber, QStringLiteral(SEO_UBL_SCHEMAS),
+         "CompanyId"},
+    };
+    for (const Case &startCase : cases) {
+        SCOPED_TRACE(startCase.name);
+        const QString error = RefusedStart(startCase.scenario, startCase.schemas);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(startCase.says))) << error.toStdString();
     }
 }
 
