@@ -643,8 +643,12 @@ def main():
                           "xml": f"docs/{seoid}.xml", "signature": f"docs/{seoid}_signature.xml",
                           "pdf": f"docs/{seoid}.pdf", "roles": roles(doc),
                           "details": doc["details"]})
-    scenario = {"apiKey": "sandbox-key", "changes": CHANGES, "documents": documents,
-                "faults": []}
+    # The company of the API key is the one in db/demo.sql's CompanyInfo (Code,
+    # DebitorCompanyNumber): the sender the module writes into every request.
+    javor = PARTIES["javor"]
+    scenario = {"apiKey": "sandbox-key",
+                "company": {"CompanyId": javor["pib"], "PublicFundsUserNumber": javor["jbkjs"]},
+                "changes": CHANGES, "documents": documents, "faults": []}
     (HERE / "scenario.json").write_text(
         json.dumps(scenario, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 

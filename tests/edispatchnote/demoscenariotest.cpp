@@ -1,6 +1,7 @@
 // The demo scenario as the demo plays it: every document's XML, signature and PDF come from
 // the sandbox in the roles that see it and the XML reads; every document answers in the role
-// the demo asks it in; every day of the story answers in all four roles.
+// the demo asks it in; every day of the story answers in all four roles; the requests the demo
+// leaves open succeed as the module sends them.
 #include "sandboxprocess.h"
 #include "testfiles.h"
 
@@ -16,6 +17,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace edn;
 using namespace edntest;
@@ -179,6 +182,86 @@ TEST_F(DemoScenarioTest, EveryDocumentAnswersInTheRoleTheDemoAsksItIn)
         // carried for is refused to it whatever the scenario says.
         const bool refused = ask.role == roCarrier && models.value(ask.id) == moReceiptAdvices;
         EXPECT_EQ(status, refused ? 403 : 200) << problem.Detail.toStdString();
+    }
+}
+
+// The module sends a request about a linked document with the company of CompanyInfo as the
+// sender and the issue date of the host document.
+TEST_F(DemoScenarioTest, TheRequestsTheDemoLeavesOpenSucceedAsTheModuleSendsThem)
+{
+    const QString sql = QString::fromUtf8(ReadFile(QStringLiteral(SEO_DEMO_DATABASE)));
+    const auto setting = [&sql](const char *key) {
+        return QRegularExpression(QStringLiteral(R"(\('CompanyInfo', '%1', '([^']*)'\))")
+                                      .arg(QLatin1String(key)))
+            .match(sql)
+            .captured(1);
+    };
+    QMap<QString, QString> issued; // host document id -> its issue date
+    const QRegularExpression document(
+        QStringLiteral(R"(\((\d+), '[A-Z]', -?1, '[^']*', '[0-9-]+', '([0-9-]+)',)"));
+    for (auto it = document.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        issued.insert(match.captured(1), match.captured(2));
+    }
+    QMap<QString, QString> linked; // SEO document number -> its host document id
+    const QRegularExpression seoDocument(
+        QStringLiteral(R"(\(\d+, '[0-9a-f-]{36}', '[WJ]', -?[01], '([^']+)', (\d+),)"));
+    for (auto it = seoDocument.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        linked.insert(match.captured(1), match.captured(2));
+    }
+    ASSERT_FALSE(setting("Code").isEmpty());
+
+    struct Case {
+        int code;
+        const char *number;
+    };
+    const Case cases[] = {{1, "OT-0041/26"}, {3, "PRIJ-311/26"}, {6, "MS-2026-0451"},
+                          {7, "OT-0043/26"}};
+    for (const Case &requestCase : cases) {
+        const QString number = QString::fromLatin1(requestCase.number);
+        SCOPED_TRACE(requestCase.number);
+        const QString issueDate = issued.value(linked.value(number));
+        ASSERT_FALSE(issueDate.isEmpty()) << "linked to a host document";
+        TRequest request;
+        request.RequestType = rtApplicationResponse;
+        request.Id = QStringLiteral("REQ-") + number;
+        request.IssueDate = FromLocal(QDateTime::currentDateTime());
+        request.Notes = {QStringLiteral("Demo")};
+        request.SupplierParty.CompanyId = setting("Code");
+        request.SupplierParty.PublicFundsUserNumber = setting("DebitorCompanyNumber");
+        request.DocumentResponse.ResponseCode = requestCase.code;
+        request.DocumentResponse.DocumentReference.Id = number;
+        request.DocumentResponse.DocumentReference.IssueDate =
+            FromDate(QDate::fromString(issueDate, Qt::ISODate));
+        const QString requestId = QStringLiteral("%1-WO-261203-120000-REQ%2")
+                                      .arg(linked.value(number))
+                                      .arg(requestCase.code);
+        const QDate postedOn = QDate::currentDate();
+        int status = 0;
+        QString answer;
+        TProblemDetails problem;
+        ASSERT_TRUE(Client().PostRequest(kKey, requestId, request, TOutput{}, status, answer,
+                                         problem))
+            << problem.Detail.toStdString();
+
+        // The outcome goes to the day the sandbox took the request, by its clock.
+        TBusinessChangePublicModelArr changes;
+        for (QDate day = postedOn; day <= QDate::currentDate(); day = day.addDays(1)) {
+            TBusinessChangePublicModelFilterResponse page;
+            ASSERT_TRUE(Client().Changes(roRequest, kKey, 0, FromDate(day), 0, status, page,
+                                         problem));
+            changes += page.Items;
+        }
+        const auto outcome = std::find_if(changes.begin(), changes.end(),
+                                          [&requestId](const TBusinessChangePublicModel &change) {
+                                              return change.RequestId == requestId;
+                                          });
+        ASSERT_NE(outcome, changes.end());
+        EXPECT_EQ(outcome->Type, QStringLiteral("DocumentRequest.Succeeded"))
+            << (outcome->Data.BusinessMessages.isEmpty()
+                    ? std::string()
+                    : outcome->Data.BusinessMessages[0].Details.toStdString());
     }
 }
 
