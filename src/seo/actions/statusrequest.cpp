@@ -96,7 +96,7 @@ void StatusRequest::Post(edn::IEDispatchNote &service, const QString &apiKey) co
 
 void StatusRequest::Record(const TSEODM &dm) const
 {
-    dm.RecordRequestSent(m_requestId);
+    dm.RecordRequestSent(m_requestId, m_madeUtc);
 }
 
 } // namespace seo

@@ -41,6 +41,8 @@ public:
 
 private:
     QString m_requestId;
+    // When the request was made, before the service saw it: its outcome comes after.
+    QDateTime m_madeUtc = QDateTime::currentDateTimeUtc();
     edn::TRequest m_request;
     edn::TOutput m_output;
 };

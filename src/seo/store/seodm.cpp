@@ -433,13 +433,15 @@ bool TSEODM::RequestIdTaken(const QString &requestId) const
     return query.next();
 }
 
-void TSEODM::RecordRequestSent(const QString &requestId) const
+void TSEODM::RecordRequestSent(const QString &requestId, const QDateTime &madeUtc) const
 {
     QSqlQuery query(Connection());
     host::PrepareOrThrow(query, QStringLiteral(
         "INSERT INTO seoevent (seoeventid, type, requestId, `date`) "
-        "VALUES (UUID(), 'DocumentRequest.Pending', ?, UTC_TIMESTAMP(3))"));
+        "VALUES (UUID(), 'DocumentRequest.Pending', ?, ?)"));
     query.addBindValue(requestId);
+    // The column holds UTC without a zone; the driver writes the date-time as it reads.
+    query.addBindValue(madeUtc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
     host::ExecOrThrow(query);
 }
 

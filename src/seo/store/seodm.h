@@ -85,8 +85,9 @@ public:
     void ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const;
     // True when a request of this identifier has been sent or answered.
     bool RequestIdTaken(const QString &requestId) const;
-    // Notes a request sent: a "DocumentRequest.Pending" event of it, until its outcome comes.
-    void RecordRequestSent(const QString &requestId) const;
+    // Notes a request sent: a "DocumentRequest.Pending" event of it at the moment it was made,
+    // until its outcome comes.
+    void RecordRequestSent(const QString &requestId, const QDateTime &madeUtc) const;
     // The response codes of the requests about a host document that await their outcome: sent
     // or pending at the service, and neither succeeded nor failed yet.
     QSet<int> AwaitedResponseCodes(qint64 documentId) const;
