@@ -12,7 +12,9 @@ enum TCliExit : int {
     // Failed; for fetch-changes: something was not stored (a failed or unreadable answer of
     // the service, a change the database refused); the log lines say what. For a command on
     // one document: the document is not on the list, or the service, the checks or the
-    // database refused; standard error says why.
+    // database refused; standard error says why. For request also: the service took the
+    // request (its identifier is on standard output), but the user was not stamped on the
+    // document.
     ExitIncomplete = 1,
     ExitUsage = 2,
     // Could not start: the database cannot be reached, the module's tables are missing, or the

@@ -4,6 +4,7 @@
 #include "linkcommand.h"
 #include "listcommand.h"
 #include "parsexmlcommand.h"
+#include "requestcommand.h"
 #include "showcommand.h"
 #include "statuscommand.h"
 #include "unlinkcommand.h"
@@ -19,7 +20,7 @@ namespace {
 QList<TCliCommand> Commands()
 {
     return {ParseXmlCommand(), FetchChangesCommand(), ListCommand(), ShowCommand(),
-            StatusCommand(), LinkCommand(), UnlinkCommand()};
+            StatusCommand(), LinkCommand(), UnlinkCommand(), RequestCommand()};
 }
 
 void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
@@ -33,8 +34,11 @@ void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
                      "  1  failed; fetch-changes: something was not stored (the service failed\n"
                      "     or answered unreadably, or the database refused a change): the red\n"
                      "     lines of the log say what, and fetching the same days again is safe;\n"
-                     "     show, status, link, unlink: the document is not on the list, or the\n"
-                     "     service, the checks or the database refused: standard error says why\n"
+                     "     show, status, link, unlink, request: the document is not on the list,\n"
+                     "     or the service, the checks or the database refused: standard error\n"
+                     "     says why; request: also when the service took the request (its\n"
+                     "     identifier is on standard output) but the user could not be stamped\n"
+                     "     on the document\n"
                      "  2  wrong arguments\n"
                      "  3  could not start: the database cannot be reached or lacks the\n"
                      "     module's tables, or the user given with --user does not exist\n");

@@ -81,9 +81,9 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
         {OptionApiKey, QStringLiteral("The service key (default: SEO_API_KEY in the "
                                       "environment, else the stored one)."),
          QStringLiteral("key")},
-        {OptionUser, QStringLiteral("The host user (id of the user table) that link and unlink "
-                                    "stamp on the document (default: Session/User of the "
-                                    "settings file)."),
+        {OptionUser, QStringLiteral("The host user (id of the user table) that link, unlink "
+                                    "and request stamp on the document (default: Session/User "
+                                    "of the settings file)."),
          QStringLiteral("id")},
     });
 }

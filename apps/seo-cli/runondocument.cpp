@@ -14,9 +14,11 @@
 #include <memory>
 
 int RunOnDocument(const QString &name, const QStringList &arguments, int idCount,
-                  const DocumentWork &work)
+                  const DocumentWork &work, const QList<QCommandLineOption> &options,
+                  const OptionReader &readOptions)
 {
     QCommandLineParser parser;
+    parser.addOptions(options);
     ModuleSession::AddOptions(parser);
     if (!parser.parse(QStringList{name} + arguments)
         || parser.positionalArguments().size() != idCount)
@@ -31,6 +33,13 @@ int RunOnDocument(const QString &name, const QStringList &arguments, int idCount
             return ExitUsage;
         }
         ids << id;
+    }
+    if (readOptions) {
+        const QString wrong = readOptions(parser);
+        if (!wrong.isEmpty()) {
+            PrintError(wrong);
+            return ExitUsage;
+        }
     }
     const std::unique_ptr<ModuleSession> session = ModuleSession::Start(parser);
     if (!session)

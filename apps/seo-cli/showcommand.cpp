@@ -23,44 +23,35 @@ void PrintRow(const QStringList &cells)
     PrintLine(QStringLiteral("  ") + cells.join(QLatin1Char('\t')));
 }
 
-// The document's own events, as the detail form lists them: newest first, the date in local
-// time, the caption (the code of a type without one), the request.
-void PrintEvents(seo::TSEODM &dm)
+// The rows of the event query as the detail form's history lists them: the date in local time,
+// the caption (the code of a type without one), the request; under a failed request, the
+// service's business messages about it (code, severity, details). Nothing under the heading
+// while the query is closed.
+void PrintHistory(const QString &heading, const seo::SqlDataSet &events)
 {
-    dm.OpenDocumentEvents();
-    const seo::SqlDataSet &events = *dm.seoeventZQ;
-    const int date = events.FieldIndex(QStringLiteral("date"));
-    const int type = events.FieldIndex(QStringLiteral("type"));
-    const int request = events.FieldIndex(QStringLiteral("requestId"));
-    PrintLine(QStringLiteral("Događaji:"));
-    for (int row = 0; row < events.RecordCount(); ++row) {
-        const QString caption = events.TextAt(row, type);
-        PrintRow({events.TextAt(row, date),
-                  caption.isEmpty() ? events.ValueAt(row, type).toString() : caption,
-                  events.ValueAt(row, request).toString()});
-    }
-}
-
-// The business messages of the answers to the requests sent for the document's host document,
-// in the order of the detail form's history.
-void PrintRequestMessages(seo::TSEODM &dm)
-{
-    dm.OpenAcceptanceHistory();
-    const seo::SqlDataSet &answers = *dm.seoeventZQ;
-    QSqlQuery messages(answers.Connection());
+    PrintLine(heading);
+    if (!events.IsOpen())
+        return;
+    QSqlQuery messages(events.Connection());
     host::PrepareOrThrow(messages, QStringLiteral(
         "SELECT code, severity, details FROM seobusinessmessage WHERE seoeventid = ? "
         "ORDER BY seobusinessmessageid"));
-    PrintLine(QStringLiteral("Poslovne poruke:"));
-    if (!answers.IsOpen())
-        return;
-    const int id = answers.FieldIndex(QStringLiteral("seoeventid"));
-    for (int row = 0; row < answers.RecordCount(); ++row) {
-        messages.bindValue(0, answers.ValueAt(row, id));
+    const int id = events.FieldIndex(QStringLiteral("seoeventid"));
+    const int date = events.FieldIndex(QStringLiteral("date"));
+    const int type = events.FieldIndex(QStringLiteral("type"));
+    const int request = events.FieldIndex(QStringLiteral("requestId"));
+    for (int row = 0; row < events.RecordCount(); ++row) {
+        const QString code = events.ValueAt(row, type).toString();
+        const QString caption = events.TextAt(row, type);
+        PrintRow({events.TextAt(row, date), caption.isEmpty() ? code : caption,
+                  events.ValueAt(row, request).toString()});
+        if (code != QLatin1String("DocumentRequest.Failed"))
+            continue;
+        messages.bindValue(0, events.ValueAt(row, id));
         host::ExecOrThrow(messages);
         while (messages.next())
-            PrintRow({messages.value(0).toString(), messages.value(1).toString(),
-                      messages.value(2).toString().simplified()});
+            PrintRow({QStringLiteral("  ") + messages.value(0).toString(),
+                      messages.value(1).toString(), messages.value(2).toString().simplified()});
     }
 }
 
@@ -93,8 +84,12 @@ void Show(const ModuleSession &, const QList<qint64> &)
     if (!list.Value(QStringLiteral("cancelreason")).isNull())
         PrintField(QStringLiteral("Razlog otkazivanja"), text("cancelreason"));
 
-    PrintEvents(dm);
-    PrintRequestMessages(dm);
+    dm.OpenDocumentEvents();
+    PrintHistory(QStringLiteral("Događaji:"), *dm.seoeventZQ);
+    // The requests sent for the host document and their outcomes, as the form's acceptance
+    // history shows them.
+    dm.OpenAcceptanceHistory();
+    PrintHistory(QStringLiteral("Zahtevi:"), *dm.seoeventZQ);
 }
 
 int Run(const QStringList &arguments)
@@ -107,7 +102,7 @@ int Run(const QStringList &arguments)
 TCliCommand ShowCommand()
 {
     return {QStringLiteral("show"), QStringLiteral("ID [database options]"),
-            QStringLiteral("prints the SEO document as the list shows it, its events and its "
-                           "requests' business messages"),
+            QStringLiteral("prints the SEO document as the list shows it, its events and the "
+                           "requests sent for its host document"),
             &Run};
 }

@@ -3,8 +3,12 @@
 
 #include <seo/domain/resourcestrings.h>
 
-#include <QJsonArray>
+#include <edispatchnote/httptransport.h>
+
+#include <QDate>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -92,6 +96,9 @@ protected:
         QProcess cli;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        // What the commands save (the requests' XML) stays in the test's folder too.
+        variables.insert(QStringLiteral("XDG_DATA_HOME"),
+                         m_config.filePath(QStringLiteral("data")));
         for (auto it = environment.begin(); it != environment.end(); ++it)
             variables.insert(it.key(), it.value());
         cli.setProcessEnvironment(variables);
@@ -418,8 +425,9 @@ TEST_F(CliCommandsTest, ShowPrintsTheRowItsEventsAndTheMessagesOfItsRequests)
                         "Događaji:\n"
                         "  01.12.2026 13:00:00\tFizički prijem\t5000000123-WI-REQDC2\n"
                         "  01.12.2026 10:15:00\tOtpremnica primljena\t\n"
-                        "Poslovne poruke:\n"
-                        "  XmlInvalid\tError\tNeispravan XML\n"),
+                        "Zahtevi:\n"
+                        "  01.12.2026 11:00:00\tZahtev nije uspeo\t5000000123-WI-REQDC\n"
+                        "    XmlInvalid\tError\tNeispravan XML\n"),
          {}},
         {"unlinked, without events", QStringLiteral("5000000012"), 0,
          QStringLiteral("Smer: Ulazni\n"
@@ -436,7 +444,7 @@ TEST_F(CliCommandsTest, ShowPrintsTheRowItsEventsAndTheMessagesOfItsRequests)
                         "Povezani dokument:\n"
                         "Korisnik:\n"
                         "Događaji:\n"
-                        "Poslovne poruke:\n"),
+                        "Zahtevi:\n"),
          {}},
         {"not on the list", QStringLiteral("5000000013"), 1, {},
          QStringLiteral("Na listi SEO dokumenata nema dokumenta 5000000013.\n")},
@@ -598,6 +606,414 @@ TEST_F(CliCommandsTest, UnlinkOnlyWhereTheFormAllowsIt)
         EXPECT_EQ(row.value(QStringLiteral("number")).toString(), QStringLiteral("OTP-%1/26")
                                                                       .arg(c.seoDocument % 100));
     }
+}
+
+// A document a request is about. A linked one is linked to the host document 200 above its id,
+// of its own, since a request waits for the outcome of its kind per host document.
+struct TRequestDocument {
+    qint64 Id;
+    const char *Type;
+    int Direction;
+    const char *Status;
+    bool TransportationStarted;
+    bool Linked;
+};
+
+// The documents of the requests in the state each needs, and those refused.
+constexpr TRequestDocument kRequestDocuments[] = {
+    {5'000'000'021, "W", -1, "Sent", false, true},       // cancel
+    {5'000'000'022, "W", -1, "Sent", false, true},       // start
+    {5'000'000'023, "J", -1, "Received", false, true},   // accept
+    {5'000'000'024, "J", -1, "Received", false, true},   // reject
+    {5'000'000'025, "W", 1, "Received", true, true},     // confirm
+    {5'000'000'026, "W", -1, "Sent", false, false},      // unlinked
+    {5'000'000'027, "W", 1, "Received", true, false},    // unlinked
+    {5'000'000'028, "W", 1, "Received", false, true},    // not on its way
+    {5'000'000'029, "W", -1, "Received", false, true},   // not sent
+};
+
+qint64 HostOf(qint64 id)
+{
+    return id + 200;
+}
+
+// Status requests sent by seo-cli to a sandbox that knows the company and the documents as the
+// database has them, so that a request made right is taken and succeeds.
+class CliCommandsRequestTest : public CliCommandsTest {
+protected:
+    void SetUp() override
+    {
+        CliCommandsTest::SetUp();
+        QJsonArray documents;
+        for (const TRequestDocument &d : kRequestDocuments) {
+            const QString tail = QString::number(d.Id % 100);
+            QJsonObject details{{QStringLiteral("Status"), QLatin1String(d.Status)}};
+            if (d.TransportationStarted)
+                details.insert(QStringLiteral("TransportationStartDate"),
+                               QStringLiteral("2026-12-01T08:30:00"));
+            documents.append(QJsonObject{
+                {QStringLiteral("Id"), QStringLiteral("d-s") + tail},
+                {QStringLiteral("model"), QLatin1String(d.Type) == u"W"
+                                              ? QStringLiteral("DespatchAdvices")
+                                              : QStringLiteral("ReceiptAdvices")},
+                {QStringLiteral("Number"), QStringLiteral("OTP-%1/26").arg(tail)},
+                {QStringLiteral("IssueDate"), QStringLiteral("2026-12-04")},
+                {QStringLiteral("roles"), QJsonArray{d.Direction < 0 ? QStringLiteral("Supplier")
+                                                                     : QStringLiteral("Customer")}},
+                {QStringLiteral("details"), details}});
+        }
+        m_scenario = {{QStringLiteral("apiKey"), QStringLiteral("cli-key")},
+                      {QStringLiteral("company"),
+                       QJsonObject{{QStringLiteral("CompanyId"), QStringLiteral("100200300")},
+                                   {QStringLiteral("PublicFundsUserNumber"),
+                                    QStringLiteral("10523")}}},
+                      {QStringLiteral("documents"), documents}};
+        m_sandbox = std::make_unique<edntest::TSandboxProcess>(m_scenario);
+        ASSERT_TRUE(m_sandbox->IsRunning());
+
+        AddHostDocuments();
+        Exec(QStringLiteral("INSERT INTO settings (section, `key`, `value`) VALUES "
+                            "('CompanyInfo', 'Code', '100200300'), "
+                            "('CompanyInfo', 'DebitorCompanyNumber', '10523')"));
+        Exec(QStringLiteral("INSERT INTO partner (partnerid, `name`, code, debtorcompanynumber) "
+                            "VALUES (2, 'Kupac d.o.o.', '200300400', '12345')"));
+        for (const TRequestDocument &d : kRequestDocuments) {
+            const QString tail = QString::number(d.Id % 100);
+            if (d.Linked)
+                Exec(QStringLiteral("INSERT INTO document (documentid, documenttype, direction, "
+                                    "`number`, documentissuedate, partnerid) "
+                                    "VALUES (?, ?, ?, ?, '2026-12-04', 2)"),
+                     {HostOf(d.Id), QLatin1String(d.Type), -d.Direction,
+                      QStringLiteral("H-") + tail});
+            Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, "
+                                "seodirection, `number`, documentid, status, statusdate, "
+                                "transportationstartdate) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                "'2026-12-02 08:00:00', ?)"),
+                 {d.Id, QStringLiteral("d-s") + tail, QLatin1String(d.Type), d.Direction,
+                  QStringLiteral("OTP-%1/26").arg(tail),
+                  d.Linked ? QVariant(HostOf(d.Id)) : QVariant(),
+                  QLatin1String(d.Status),
+                  d.TransportationStarted ? QVariant(QStringLiteral("2026-12-01 07:30:00"))
+                                          : QVariant()});
+        }
+    }
+
+    // seo-cli request WORD ID --user 7 with the arguments after, on the sandbox, the key from
+    // the environment.
+    int Request(const QString &word, qint64 id, const QStringList &more, QString &out,
+                QString &error, const QString &apiKey = QStringLiteral("cli-key"))
+    {
+        return Run(QStringList{QStringLiteral("request"), word, QString::number(id),
+                               QStringLiteral("--user"), QStringLiteral("7"),
+                               QStringLiteral("--service-url"), m_sandbox->BaseUrl()}
+                       + more,
+                   out, {{QStringLiteral("SEO_API_KEY"), apiKey}}, &error);
+    }
+
+    // The requests the sandbox took, as its /sandbox/requests lists them.
+    QJsonArray PostedRequests() const
+    {
+        edn::TServiceSettings settings;
+        settings.BaseUrl = m_sandbox->BaseUrl();
+        return QJsonDocument::fromJson(edn::THttpTransport(settings)
+                                           .Get(QStringLiteral("/sandbox/requests"),
+                                                QStringLiteral("-"))
+                                           .Body)
+            .array();
+    }
+
+    QJsonObject Posted(const QString &requestId) const
+    {
+        for (const QJsonValue &posted : PostedRequests()) {
+            if (posted[QStringLiteral("RequestId")].toString() == requestId)
+                return posted.toObject();
+        }
+        return {};
+    }
+
+    // The types of the events recorded for the request, in the order of their dates.
+    QStringList EventsOf(const QString &requestId)
+    {
+        QSqlQuery query(m_db.Connection());
+        query.prepare(QStringLiteral("SELECT type FROM seoevent WHERE requestId = ? "
+                                     "ORDER BY `date`"));
+        query.addBindValue(requestId);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        QStringList types;
+        while (query.next())
+            types << query.value(0).toString();
+        return types;
+    }
+
+    int EventCount()
+    {
+        QSqlQuery query(m_db.Connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM seoevent")) && query.next());
+        return query.value(0).toInt();
+    }
+
+    QJsonObject m_scenario;
+};
+
+TEST_F(CliCommandsRequestTest, EachRequestIsSentAsTheFormSendsItAndItsIdentifierPrinted)
+{
+    struct Case {
+        const char *word;
+        qint64 seoDocument;
+        QStringList more;
+        const char *pattern; // of the identifier, after the host document's id
+    };
+    const Case cases[] = {
+        {"cancel", 5'000'000'021,
+         {QStringLiteral("--comment"), QStringLiteral("Pogrešna količina")},
+         "WO-\\d{6}-\\d{6}-REQCA"},
+        {"start", 5'000'000'022, {}, "WO-\\d{6}-\\d{6}-REQTS"},
+        {"accept", 5'000'000'023, {}, "JO-\\d{6}-\\d{6}-REQRA"},
+        {"reject", 5'000'000'024, {}, "JO-\\d{6}-\\d{6}-REQRR"},
+        {"confirm", 5'000'000'025, {}, "WI-\\d{6}-\\d{6}-REQDC"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        QString out;
+        QString error;
+        EXPECT_EQ(Request(QLatin1String(c.word), c.seoDocument, c.more, out, error), 0)
+            << error.toStdString();
+        EXPECT_EQ(error, QString());
+        const QRegularExpressionMatch printed =
+            QRegularExpression(QStringLiteral("^(%1-%2)\\n$")
+                                   .arg(HostOf(c.seoDocument))
+                                   .arg(QLatin1String(c.pattern)))
+                .match(out);
+        ASSERT_TRUE(printed.hasMatch()) << out.toStdString();
+        const QString requestId = printed.captured(1);
+        // Taken, and passed the service's checks: the company, the partner, the document's
+        // number and issue date, the code for its kind and state.
+        const QJsonObject posted = Posted(requestId);
+        EXPECT_EQ(posted[QStringLiteral("Status")].toInt(), 200);
+        EXPECT_EQ(posted[QStringLiteral("Outcome")].toString(), QStringLiteral("Succeeded"))
+            << QJsonDocument(posted[QStringLiteral("BusinessMessages")].toArray())
+                   .toJson()
+                   .toStdString();
+        if (!c.more.isEmpty()) {
+            EXPECT_TRUE(posted[QStringLiteral("Xml")].toString().contains(
+                QStringLiteral("<cbc:Note>Pogrešna količina</cbc:Note>")));
+        }
+        EXPECT_EQ(EventsOf(requestId), QStringList{QStringLiteral("DocumentRequest.Pending")});
+        EXPECT_EQ(SeoRow(c.seoDocument).value(QStringLiteral("userid")).toLongLong(), 7);
+    }
+    EXPECT_EQ(PostedRequests().size(), 5);
+}
+
+TEST_F(CliCommandsRequestTest, StartSendsItsFilesInTheirOrder)
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("otpremnica potpisana.pdf"));
+    const QString second = folder.filePath(QStringLiteral("vozač.txt"));
+    for (const auto &[path, content] : {std::pair{first, QByteArray("%PDF-1.4 potpis")},
+                                        std::pair{second, QByteArray("Vozač: Marko")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QString out;
+    QString error;
+    ASSERT_EQ(Request(QStringLiteral("start"), 5'000'000'022,
+                      {QStringLiteral("--file"), second, QStringLiteral("--file"), first}, out,
+                      error),
+              0)
+        << error.toStdString();
+    const QJsonObject posted = Posted(out.trimmed());
+    EXPECT_EQ(posted[QStringLiteral("Outcome")].toString(), QStringLiteral("Succeeded"));
+    const QString xml = posted[QStringLiteral("Xml")].toString();
+    const qsizetype driver = xml.indexOf(QStringLiteral("filename=\"vozač.txt\""));
+    const qsizetype signature =
+        xml.indexOf(QStringLiteral("filename=\"otpremnica potpisana.pdf\""));
+    EXPECT_NE(driver, -1) << xml.toStdString();
+    EXPECT_GT(signature, driver) << "in the order given";
+    EXPECT_TRUE(xml.contains(QString::fromLatin1(QByteArray("Vozač: Marko").toBase64())));
+    EXPECT_TRUE(xml.contains(QString::fromLatin1(QByteArray("%PDF-1.4 potpis").toBase64())));
+}
+
+// Each refusal before the request is sent leaves the service, the events and the row as they
+// were; the service's own refusal is told in its words.
+TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
+{
+    const QString missing = m_config.filePath(QStringLiteral("nema.pdf"));
+    struct Case {
+        const char *name;
+        const char *first; // a request of the document sent, and taken, before; nullptr: none
+        const char *word;
+        qint64 seoDocument;
+        QStringList more;
+        const char *apiKey;
+        int exitCode;
+        QString error;
+        int posts; // the calls that reached the service
+    };
+    const Case cases[] = {
+        {"own despatch advice not linked", nullptr, "cancel", 5'000'000'026, {}, "cli-key", 1,
+         seo::res::SEO_REQUEST_NEEDS_LINK + u'\n', 0},
+        {"received despatch advice not linked", nullptr, "confirm", 5'000'000'027, {}, "cli-key",
+         1, seo::res::SEO_REQUEST_NEEDS_LINK + u'\n', 0},
+        {"own despatch advice not sent", nullptr, "cancel", 5'000'000'029, {}, "cli-key", 1,
+         QStringLiteral("Zahtev „storniranje otpremnice“ ne šalje se za dokument OTP-29/26 u "
+                        "statusu „Primljeno“.\n"),
+         0},
+        {"delivery before the start of transportation", nullptr, "confirm", 5'000'000'028, {},
+         "cli-key", 1,
+         QStringLiteral("Zahtev „fizički prijem“ ne šalje se za dokument OTP-28/26: početak "
+                        "vožnje još nije prijavljen.\n"),
+         0},
+        {"a receipt advice's answer about a despatch advice", nullptr, "accept", 5'000'000'021,
+         {}, "cli-key", 1,
+         QStringLiteral("Zahtev „prihvatanje prijemnice“ ne šalje se za dokument OTP-21/26 (tip "
+                        "W, smer Izlazni).\n"),
+         0},
+        {"a rejection while an acceptance awaits its outcome", "accept", "reject", 5'000'000'023,
+         {}, "cli-key", 1,
+         QStringLiteral("Zahtev „odbijanje prijemnice“ za dokument OTP-23/26 čeka ishod "
+                        "prethodnog zahteva iste vrste; ishod donose SEO promene (seo-cli "
+                        "fetch-changes).\n"),
+         1},
+        {"a missing file", nullptr, "start", 5'000'000'022,
+         {QStringLiteral("--file"), missing}, "cli-key", 1,
+         QStringLiteral("Datoteka %1 ne postoji.\n").arg(missing), 0},
+        {"a key the service does not know", nullptr, "cancel", 5'000'000'021, {}, "tuđi-ključ", 1,
+         QStringLiteral("Došlo je do greške!\nDetalj: API ključ nije ispravan ili je "
+                        "istekao.\n"),
+         1},
+        {"a comment with an acceptance", nullptr, "accept", 5'000'000'023,
+         {QStringLiteral("--comment"), QStringLiteral("x")}, "cli-key", 2,
+         QStringLiteral("--comment goes with cancel only\n"), 0},
+        {"a file with a cancellation", nullptr, "cancel", 5'000'000'021,
+         {QStringLiteral("--file"), missing}, "cli-key", 2,
+         QStringLiteral("--file goes with start only\n"), 0},
+        {"no such request", nullptr, "send", 5'000'000'021, {}, "cli-key", 2,
+         QStringLiteral("the request is one of cancel, accept, reject, confirm, start\n"), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_sandbox = std::make_unique<edntest::TSandboxProcess>(m_scenario);
+        ASSERT_TRUE(m_sandbox->IsRunning());
+        QString out;
+        QString error;
+        if (c.first) {
+            ASSERT_EQ(Request(QLatin1String(c.first), c.seoDocument, {}, out, error), 0)
+                << error.toStdString();
+        }
+        const QVariantMap before = SeoRow(c.seoDocument);
+        const int events = EventCount();
+        EXPECT_EQ(Request(QLatin1String(c.word), c.seoDocument, c.more, out, error,
+                          QString::fromUtf8(c.apiKey)),
+                  c.exitCode);
+        EXPECT_EQ(out, QString());
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(error.startsWith(c.error + QStringLiteral("usage: seo-cli request ")))
+                << error.toStdString();
+        } else {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(m_sandbox->Calls(QStringLiteral("PostRequest")).size(), c.posts);
+        EXPECT_EQ(ChangedColumns(before, SeoRow(c.seoDocument)), QStringList());
+        EXPECT_EQ(EventCount(), events);
+    }
+}
+
+// The service has the request, so its identifier is printed; the user who could not be stamped
+// on the document is told after it.
+TEST_F(CliCommandsRequestTest, AUserNotStampedIsToldAfterTheIdentifier)
+{
+    Exec(QStringLiteral("CREATE TRIGGER seodocument_locked BEFORE UPDATE ON seodocument "
+                        "FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                        "SET MESSAGE_TEXT = 'Red je zakljucan'"));
+    QString out;
+    QString error;
+    EXPECT_EQ(Request(QStringLiteral("accept"), 5'000'000'023, {}, out, error), 1);
+    const QString requestId = out.trimmed();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^5000000223-JO-\\d{6}-\\d{6}-REQRA\\n$"))
+                    .match(out)
+                    .hasMatch())
+        << out.toStdString();
+    EXPECT_TRUE(error.startsWith(seo::res::SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT.arg(QString())))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Red je zakljucan"))) << error.toStdString();
+    EXPECT_EQ(Posted(requestId)[QStringLiteral("Status")].toInt(), 200);
+    EXPECT_EQ(EventsOf(requestId), QStringList{QStringLiteral("DocumentRequest.Pending")});
+    EXPECT_TRUE(SeoRow(5'000'000'023).value(QStringLiteral("userid")).isNull());
+}
+
+// After the day's changes are fetched, show lists the requests sent for the document's host
+// document with their outcomes, and the business messages of the one the service failed.
+TEST_F(CliCommandsRequestTest, ShowListsTheRequestsAndTheirOutcomesOnceFetched)
+{
+    // The service knows of a start of transportation of OTP-22/26 that the database does not.
+    QJsonArray documents = m_scenario[QStringLiteral("documents")].toArray();
+    QJsonObject started = documents[1].toObject();
+    QJsonObject details = started[QStringLiteral("details")].toObject();
+    details.insert(QStringLiteral("TransportationStartDate"),
+                   QStringLiteral("2026-12-01T08:30:00"));
+    started.insert(QStringLiteral("details"), details);
+    documents.replace(1, started);
+    QJsonObject scenario = m_scenario;
+    scenario.insert(QStringLiteral("documents"), documents);
+    m_sandbox = std::make_unique<edntest::TSandboxProcess>(scenario);
+    ASSERT_TRUE(m_sandbox->IsRunning());
+
+    const qint64 id = 5'000'000'022;
+    QString start;
+    QString cancel;
+    QString error;
+    ASSERT_EQ(Request(QStringLiteral("start"), id, {}, start, error), 0) << error.toStdString();
+    ASSERT_EQ(Request(QStringLiteral("cancel"), id,
+                      {QStringLiteral("--comment"), QStringLiteral("Pogrešna količina")}, cancel,
+                      error),
+              0)
+        << error.toStdString();
+    start = start.trimmed();
+    cancel = cancel.trimmed();
+    QString out;
+    ASSERT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                              QDate::currentDate().toString(Qt::ISODate)}
+                      + ServiceOptions(),
+                  out),
+              0)
+        << out.toStdString();
+
+    ASSERT_EQ(Run({QStringLiteral("show"), QString::number(id)}, out, {}, &error), 0)
+        << error.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nStatus: Otkazano (Cancelled)\n")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nRazlog otkazivanja: Pogrešna količina\n")));
+    const QString heading = QStringLiteral("\nZahtevi:\n");
+    const qsizetype requests = out.indexOf(heading);
+    ASSERT_NE(requests, -1) << out.toStdString();
+    const QString moment = QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\n  %1\tOtpremnica otkazana\t%2\n")
+                                       .arg(moment, cancel))
+                    .match(out.left(requests + 1))
+                    .hasMatch())
+        << "the cancellation among the document's own events\n" << out.toStdString();
+    // Newest first, the times left out. The outcome and the record of one request may fall in
+    // the same millisecond, and the outcome then comes first.
+    QString section = out.mid(requests + heading.size());
+    section.remove(QRegularExpression(moment + u'\t'));
+    const auto eitherOrder = [](const QString &record, const QString &outcome) {
+        return QStringList{record + outcome, outcome + record};
+    };
+    const QString failure =
+        QStringLiteral("  Zahtev nije uspeo\t%1\n"
+                       "    TransportationAlreadyStarted\tError\tPočetak prevoza po otpremnici "
+                       "OTP-22/26 je već prijavljen.\n")
+            .arg(start);
+    QStringList expected;
+    for (const QString &cancelled :
+         eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(cancel),
+                     QStringLiteral("  Zahtev je uspešan\t%1\n").arg(cancel))) {
+        for (const QString &failed :
+             eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(start), failure))
+            expected << cancelled + failed;
+    }
+    EXPECT_TRUE(expected.contains(section)) << out.toStdString();
 }
 
 } // namespace

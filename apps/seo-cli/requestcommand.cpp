@@ -1,0 +1,148 @@
+#include "requestcommand.h"
+
+#include "clioutput.h"
+#include "modulesession.h"
+#include "requestrefusal.h"
+#include "runondocument.h"
+
+#include <seo/actions/statusrequest.h>
+#include <seo/domain/resourcestrings.h>
+#include <seo/module/moduleobjects.h>
+#include <seo/store/seodm.h>
+#include <seo/ui/currentrowsnapshot.h>
+
+#include <edispatchnote/iedispatchnote.h>
+#include <host/error.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A request by the word that names it on the command line: its response code, the detail
+// form's action that sends it and its name in the messages.
+struct TRequestKind {
+    QString Word;
+    int ResponseCode;
+    seo::TActionId Action;
+    QString Name;
+};
+
+const TRequestKind *KindOf(const QString &word)
+{
+    static const TRequestKind kinds[] = {
+        {QStringLiteral("cancel"), 1, seo::TActionId::CancelDespatchAction,
+         QStringLiteral("storniranje otpremnice")},
+        {QStringLiteral("accept"), 3, seo::TActionId::AcceptReceiptAction,
+         QStringLiteral("prihvatanje prijemnice")},
+        {QStringLiteral("reject"), 4, seo::TActionId::RejectReceiptAction,
+         QStringLiteral("odbijanje prijemnice")},
+        {QStringLiteral("confirm"), 6, seo::TActionId::DeliveryConfirmationAction,
+         QStringLiteral("fizički prijem")},
+        {QStringLiteral("start"), 7, seo::TActionId::TransportationStartAction,
+         QStringLiteral("početak vožnje")},
+    };
+    for (const TRequestKind &kind : kinds) {
+        if (kind.Word == word)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The cancellation's reason and the files of a start of transportation, as given.
+struct TRequestInput {
+    QString Comment;
+    QStringList Files;
+};
+
+// The files as absolute paths; raises host::Error for one that cannot be read.
+QStringList ReadableFiles(const QStringList &files)
+{
+    QStringList paths;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (!info.exists())
+            throw host::Error(QStringLiteral("Datoteka %1 ne postoji.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        if (!info.isFile() || !info.isReadable())
+            throw host::Error(QStringLiteral("Datoteka %1 ne može da se pročita.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        paths << info.absoluteFilePath();
+    }
+    return paths;
+}
+
+// The steps of the detail form's SendRequest, without its questions.
+void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSession &session)
+{
+    session.RequireUser();
+    seo::TSEODM &dm = *seo::SEODM();
+    seo::SqlDataSet &list = *dm.SeoDocumentZQ;
+    const qint64 documentId = list.Value(QStringLiteral("documentid")).toLongLong();
+    seo::TRowSnapshot row = seo::CurrentRowSnapshot(list);
+    row.AwaitedRequests = dm.AwaitedResponseCodes(documentId);
+    const QString refusal = RequestRefusal(kind.Action, kind.Name, list, row);
+    if (!refusal.isEmpty())
+        throw host::Error(refusal);
+    if (documentId <= 0)
+        throw host::Error(seo::res::SEO_REQUEST_NEEDS_LINK);
+    const QStringList files = ReadableFiles(input.Files);
+    seo::TCompanyInfoDesc company;
+    dm.GetCompanyInfo(company);
+    const seo::StatusRequest request(dm, kind.ResponseCode, company, input.Comment, files);
+    const auto service = seo::MakeService(session.ServiceSettings());
+    request.Post(*service, session.ApiKey());
+    // The service has the request: it is noted and its identifier printed before the user is
+    // stamped, so that a failure of the stamp cannot hide that it was sent.
+    request.Record(dm);
+    PrintLine(request.RequestId());
+    try {
+        dm.SetUser(true);
+    } catch (const host::Error &error) {
+        list.Cancel();
+        throw host::Error(seo::res::SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT.arg(error.Text()));
+    }
+}
+
+int Run(const QStringList &arguments)
+{
+    const TRequestKind *kind = arguments.isEmpty() ? nullptr : KindOf(arguments.first());
+    if (kind == nullptr) {
+        PrintError(QStringLiteral("the request is one of cancel, accept, reject, confirm, start"));
+        return ExitUsage;
+    }
+    const QCommandLineOption comment(QStringLiteral("comment"),
+                                     QStringLiteral("cancel: the reason of the cancellation."),
+                                     QStringLiteral("text"));
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("start: a file sent with the request; repeat "
+                                                 "it for more, in their order."),
+                                  QStringLiteral("path"));
+    TRequestInput input;
+    const auto readOptions = [&](const QCommandLineParser &parser) -> QString {
+        if (parser.isSet(comment) && kind->ResponseCode != 1)
+            return QStringLiteral("--comment goes with cancel only");
+        if (parser.isSet(file) && kind->ResponseCode != 7)
+            return QStringLiteral("--file goes with start only");
+        input = {parser.value(comment), parser.values(file)};
+        return {};
+    };
+    return RunOnDocument(
+        QStringLiteral("request"), arguments.mid(1), 1,
+        [&](const ModuleSession &session, const QList<qint64> &) { Send(*kind, input, session); },
+        {comment, file}, readOptions);
+}
+
+} // namespace
+
+TCliCommand RequestCommand()
+{
+    return {QStringLiteral("request"),
+            QStringLiteral("cancel|accept|reject|confirm|start ID [--comment TEXT] "
+                           "[--file PATH]... --user USERID [database and service options]"),
+            QStringLiteral("sends the detail form's status request about the SEO document "
+                           "(cancel 1, accept 3, reject 4, confirm delivery 6, start of "
+                           "transportation 7) and prints its identifier; no question is asked"),
+            &Run};
+}
