@@ -341,17 +341,28 @@ TEST_F(SeoDetailFormTest, HistoryShowsTheDocumentsEventsAndFailuresInRed)
 {
     AddSeoRow({.Id = 1, .Direction = -1, .DocumentId = 7});
     const QString seoId = QStringLiteral("00000000-0000-0000-0000-000000000001");
-    const std::tuple<const char *, const char *, QVariant, const char *> events[] = {
-        {"e1", "DespatchSupplier.DespatchAdviceSent", seoId, "2026-12-01 08:00:00"},
-        {"e2", "DeliveryCustomer.DespatchAdviceReceived", seoId, "2026-12-01 09:00:00"},
-        {"e3", "DocumentRequest.Failed", QVariant(), "2026-12-02 10:00:00"},
-        {"e4", "DocumentRequest.Succeeded", QVariant(), "2026-12-02 11:00:00"},
+    AddSeoRow({.Id = 2, .Direction = -1});
+    const std::tuple<const char *, const char *, QVariant, const char *, const char *> events[] = {
+        {"e1", "DespatchSupplier.DespatchAdviceSent", seoId, "2026-12-01 08:00:00", "7-1"},
+        {"e2", "DeliveryCustomer.DespatchAdviceReceived", seoId, "2026-12-01 09:00:00", "7-1"},
+        {"e3", "DocumentRequest.Failed", QVariant(), "2026-12-02 10:00:00", "7-1"},
+        {"e4", "DocumentRequest.Succeeded", QVariant(), "2026-12-02 11:00:00", "7-1"},
+        // A request about host document 71, and one of an unlinked document.
+        {"e5", "DocumentRequest.Failed", QVariant(), "2026-12-02 12:00:00", "71-1"},
+        {"e6", "DocumentRequest.Failed", QVariant(), "2026-12-02 12:00:00", "-1"},
     };
-    for (const auto &[id, type, advice, date] : events) {
+    for (const auto &[id, type, advice, date, request] : events) {
         s_db->Exec(
             QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`, "
-                           "despatchadviceid) VALUES (?, ?, '7-1', ?, ?)"),
-            {QLatin1String(id), QLatin1String(type), QLatin1String(date), advice});
+                           "despatchadviceid) VALUES (?, ?, ?, ?, ?)"),
+            {QLatin1String(id), QLatin1String(type), QLatin1String(request), QLatin1String(date),
+             advice});
+    }
+    {
+        // An unlinked document has no requests to show, not every unlinked one's.
+        auto unlinked = OpenForm(2);
+        unlinked->HistoryFrame1->ToolButton1->click();
+        EXPECT_FALSE(SEODM()->seoeventZQ->IsOpen());
     }
     auto form = OpenForm(1);
     const SqlDataSet &history = *SEODM()->seoeventZQ;
