@@ -56,6 +56,15 @@ const QString KeyApiKeyService = QStringLiteral("ApiKeyService");
 const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
 const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
 
+// The warning that a host document is linked to the SEO record linkedSeoDocumentId already.
+QString AlreadyLinked(qint64 linkedSeoDocumentId)
+{
+    return QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
+                       res::SEO_DOC_LINK_INFO_FMT.arg(linkedSeoDocumentId),
+                       res::SEO_DOC_CHECK_EVIDENCE}
+        .join(QStringLiteral("\r\n"));
+}
+
 } // namespace
 
 TSEODM::TSEODM(QObject *parent)
@@ -300,9 +309,7 @@ QString TSEODM::LinkRefusal(const host::TDocumentDesc &picked) const
     qint64 linked = 0;
     if (isDocumentLinked(picked.DocumentId, linked,
                          list.Value(QStringLiteral("seodocumentid")).toLongLong())) {
-        return QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                           res::SEO_DOC_LINK_INFO_FMT.arg(linked), res::SEO_DOC_CHECK_EVIDENCE}
-            .join(QStringLiteral("\r\n"));
+        return AlreadyLinked(linked);
     }
     if (!canMakeLink(list.Value(QStringLiteral("type")).toString(),
                      list.Value(QStringLiteral("seodirection")).toInt(),
@@ -502,10 +509,7 @@ void TSEODM::SeoDocumentZQBeforePost(SqlDataSet &dataSet) const
         throw host::Error(res::SEO_DOC_LINKED_DOCUMENT_GONE);
     qint64 linked = 0;
     if (isDocumentLinked(after, linked, self)) {
-        throw host::Error(QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                                      res::SEO_DOC_LINK_INFO_FMT.arg(linked),
-                                      res::SEO_DOC_CHECK_EVIDENCE}
-                              .join(QStringLiteral("\r\n")));
+        throw host::Error(AlreadyLinked(linked));
     }
 }
 
