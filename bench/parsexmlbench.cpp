@@ -19,6 +19,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 struct Shape {
@@ -56,9 +58,11 @@ qint64 PeakMemory()
 }
 
 // Starts the peak over from the memory in use now (Linux 4.0 and later), so that the figure
-// after the reading is the reading's own and not the generator's.
+// after the reading is the reading's own and not the generator's, whose freed memory goes
+// back to the system first.
 void ResetPeakMemory()
 {
+    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
