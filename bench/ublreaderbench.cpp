@@ -1,6 +1,8 @@
 // Reads a generated despatch advice of 10,000 lines with the library's UBL reader and, in the
 // same run, with a bare QXmlStreamReader pass over the same file, and prints both speeds and
 // their ratio. The reader should keep at least half the speed of the bare pass.
+#include "benchdocument.h"
+
 #include "edispatchnote/ublreader.h"
 
 #include <QElapsedTimer>
@@ -16,56 +18,12 @@ namespace {
 constexpr int kLines = 10'000;
 constexpr int kRounds = 7;
 
-QByteArray Party(const char *element, const char *name, const char *taxNumber)
-{
-    return QByteArray("<cac:") + element + "><cac:Party>"
-        + R"(<cbc:EndpointID schemeID="9948">)" + taxNumber + "</cbc:EndpointID>"
-        + "<cac:PartyName><cbc:Name>" + name + "</cbc:Name></cac:PartyName>"
-        + "<cac:PostalAddress><cbc:StreetName>Batajnički drum 14</cbc:StreetName>"
-          "<cbc:CityName>Beograd-Zemun</cbc:CityName><cbc:PostalZone>11080</cbc:PostalZone>"
-          "<cac:Country><cbc:IdentificationCode>RS</cbc:IdentificationCode></cac:Country>"
-          "</cac:PostalAddress>"
-        + "<cac:PartyTaxScheme><cbc:CompanyID>RS" + taxNumber + "</cbc:CompanyID>"
-        + "<cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:PartyTaxScheme>"
-        + "<cac:PartyLegalEntity><cbc:RegistrationName>" + name
-        + " d.o.o.</cbc:RegistrationName><cbc:CompanyID>21598734</cbc:CompanyID>"
-          "</cac:PartyLegalEntity></cac:Party></cac:" + element + ">\n";
-}
-
 QByteArray Document()
 {
-    QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2"
- xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"
- xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2">
-<cbc:CustomizationID>urn:fdc:mfin.gov.rs:logistics:trns:despatch_advice:1:2025.12
-</cbc:CustomizationID>
-<cbc:ID>OT-BENCH/26</cbc:ID><cbc:IssueDate>2026-12-03</cbc:IssueDate>
-<cbc:DespatchAdviceTypeCode>Ext</cbc:DespatchAdviceTypeCode>
-<cac:OrderReference><cbc:ID>NAR-2026-999</cbc:ID></cac:OrderReference>
-)";
-    xml += Party("DespatchSupplierParty", "Javor Promet", "104328974");
-    xml += Party("DeliveryCustomerParty", "Pekara Kruna", "101212330");
-    xml += "<cac:Shipment><cbc:ID>POS-BENCH</cbc:ID>"
-           R"(<cbc:GrossWeightMeasure unitCode="KGM">64000</cbc:GrossWeightMeasure>)"
-           "</cac:Shipment>\n";
-    for (int line = 1; line <= kLines; ++line) {
-        const QByteArray number = QByteArray::number(line);
-        xml += "<cac:DespatchLine><cbc:ID>" + number + "</cbc:ID>"
-            + R"(<cbc:DeliveredQuantity unitCode="H87">)" + QByteArray::number(line % 97 + 1)
-            + "</cbc:DeliveredQuantity><cac:OrderLineReference><cbc:LineID>" + number
-            + "</cbc:LineID></cac:OrderLineReference><cac:Item>"
-              "<cbc:Description>Šerpa emajlirana, bela, sa poklopcem</cbc:Description>"
-              "<cbc:Name>Šerpa emajlirana 3 l, serija "
-            + number + "</cbc:Name><cac:SellersItemIdentification><cbc:ID>MP-3L-" + number
-            + "</cbc:ID></cac:SellersItemIdentification><cac:StandardItemIdentification>"
-              R"(<cbc:ID schemeID="0160">86030015)" + QByteArray::number(10000 + line)
-            + "</cbc:ID></cac:StandardItemIdentification><cac:AdditionalItemProperty>"
-              "<cbc:Name>Boja</cbc:Name><cbc:Value>Bela</cbc:Value></cac:AdditionalItemProperty>"
-              "</cac:Item></cac:DespatchLine>\n";
-    }
-    xml += "</DespatchAdvice>\n";
-    return xml;
+    QByteArray xml = benchdocument::Header() + benchdocument::PartiesAndShipment();
+    for (int line = 1; line <= kLines; ++line)
+        xml += benchdocument::Line(line);
+    return xml + benchdocument::End();
 }
 
 // The best of several rounds, in seconds.

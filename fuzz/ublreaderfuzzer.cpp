@@ -1,5 +1,6 @@
-// Reads any bytes as a UBL document the way ParseXML does: the whole document first, then
-// its embedded files written into a folder. Refusing a document is fine; crashing is not.
+// Reads any bytes as a UBL document the way ParseXML does: its embedded files kept aside while
+// the whole document is read, then written into a folder. Refusing a document is fine;
+// crashing is not.
 #include "edispatchnote/embeddedfilewriter.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/ublreader.h"
@@ -21,11 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    QList<edn::TEmbeddedFile> embedded;
     try {
-        edn::TRequest request =
-            edn::TUblReader().Read(device, QStringLiteral("fuzz.xml"), &embedded);
-        edn::TEmbeddedFileWriter(folder).Write(embedded, request);
+        edn::TEmbeddedFileWriter files(folder);
+        edn::TRequest request = edn::TUblReader().Read(device, QStringLiteral("fuzz.xml"), &files);
+        files.Write(request);
     } catch (const edn::TFailure &) {
     }
     return 0;

@@ -248,11 +248,14 @@ bool TEDispatchNoteClient::ParseXML(const QString &fileName, TEnvelope &envelope
             throw TFailure(QStringLiteral("Datoteka %1 ne može da se otvori: %2")
                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 
-        QList<TEmbeddedFile> embedded;
         TEnvelope parsed;
-        parsed.Body.Request = TUblReader().Read(file, info.fileName(), &embedded);
-        if (!folder.isEmpty())
-            TEmbeddedFileWriter(folder).Write(embedded, parsed.Body.Request);
+        if (folder.isEmpty()) {
+            parsed.Body.Request = TUblReader().Read(file, info.fileName(), nullptr);
+        } else {
+            TEmbeddedFileWriter files(folder);
+            parsed.Body.Request = TUblReader().Read(file, info.fileName(), &files);
+            files.Write(parsed.Body.Request);
+        }
         envelope = parsed;
         return true;
     });

@@ -2,12 +2,11 @@
 
 #include "edispatchnote/failure.h"
 
-#include <QCryptographicHash>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace edn {
@@ -18,6 +17,10 @@ constexpr qsizetype kMaxNameLength = 120;
 // File systems count a name's bytes (255 at most); a name in a non-Latin script takes two or
 // three bytes a letter, and a clash adds " (N)".
 constexpr qsizetype kMaxNameBytes = 200;
+// A file larger than this goes to a temporary file while the document is read. Small ones stay
+// in memory, so that a document of many small files does not hold a file handle for each.
+constexpr qsizetype kKeptInMemory = 1024 * 1024;
+constexpr qint64 kCompareChunk = 64 * 1024;
 
 QString ExtensionForMime(const QString &mimeCode)
 {
@@ -50,18 +53,19 @@ bool IsDeviceName(const QString &name)
     return devices.match(base).hasMatch();
 }
 
-QByteArray Digest(const QByteArray &content)
-{
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-}
-
-bool SameContent(const QString &path, const QByteArray &content)
+// Whether the file at path holds the bytes of content, which stands at its beginning.
+bool SameContent(const QString &path, QIODevice &content)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() != content.size()
         || !file.open(QIODevice::ReadOnly))
         return false;
-    return Digest(file.readAll()) == Digest(content);
+    while (!file.atEnd()) {
+        const QByteArray expected = file.read(kCompareChunk);
+        if (expected.isEmpty() || content.read(expected.size()) != expected)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -69,6 +73,15 @@ bool SameContent(const QString &path, const QByteArray &content)
 TEmbeddedFileWriter::TEmbeddedFileWriter(const QString &folder)
     : m_folder(folder)
 {}
+
+TEmbeddedFileWriter::~TEmbeddedFileWriter()
+{
+    m_files.clear();
+    if (!m_committed) {
+        for (const QString &made : std::as_const(m_madeFolders))
+            QDir().rmdir(made);
+    }
+}
 
 QString TEmbeddedFileWriter::SafeFileName(const QString &fromDocument, const QString &mimeCode)
 {
@@ -115,16 +128,69 @@ QString TEmbeddedFileWriter::SafeFileName(const QString &fromDocument, const QSt
     return name;
 }
 
-void TEmbeddedFileWriter::Write(const QList<TEmbeddedFile> &files, TRequest &request)
+void TEmbeddedFileWriter::Begin(qsizetype reference, const QString &fileName,
+                                const QString &mimeCode)
 {
-    if (files.isEmpty())
+    TPendingFile file;
+    file.Reference = reference;
+    file.FileName = fileName;
+    file.MimeCode = mimeCode;
+    m_files.push_back(std::move(file));
+}
+
+void TEmbeddedFileWriter::Append(QByteArrayView bytes)
+{
+    TPendingFile &file = m_files.back();
+    if (!file.Spilled && file.Bytes.size() + bytes.size() <= kKeptInMemory) {
+        file.Bytes.append(bytes);
         return;
+    }
+    if (!file.Spilled)
+        Spill(file);
+    if (file.Spilled->write(bytes.data(), bytes.size()) != bytes.size())
+        throw TFailure(QStringLiteral("Ugrađena datoteka %1 ne može da se upiše: %2")
+                           .arg(file.FileName, file.Spilled->errorString()));
+}
+
+// Makes the folder, remembering the folders it had to make, deepest first.
+void TEmbeddedFileWriter::MakeFolder()
+{
+    if (QFileInfo(m_folder).isDir())
+        return;
+    for (QString path = QDir(m_folder).absolutePath(); !QFileInfo::exists(path);) {
+        m_madeFolders.append(path);
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = parent;
+    }
     if (!QDir().mkpath(m_folder))
         throw TFailure(QStringLiteral("Direktorijum %1 za ugrađene datoteke ne može da se "
                                       "napravi.")
                            .arg(QDir::toNativeSeparators(m_folder)));
+}
+
+// Moves the bytes of a file into a temporary file in the folder. On Linux it has no name
+// until it is given its own, so that a file never shows half-written, not even after a crash.
+void TEmbeddedFileWriter::Spill(TPendingFile &file)
+{
+    MakeFolder();
+    auto spilled = std::make_unique<QTemporaryFile>(
+        QDir(m_folder).filePath(QStringLiteral(".prilog-XXXXXX")));
+    if (!spilled->open() || spilled->write(file.Bytes) != file.Bytes.size())
+        throw TFailure(QStringLiteral("Ugrađena datoteka %1 ne može da se upiše: %2")
+                           .arg(file.FileName, spilled->errorString()));
+    file.Bytes = QByteArray();
+    file.Spilled = std::move(spilled);
+}
+
+void TEmbeddedFileWriter::Write(TRequest &request)
+{
+    if (m_files.empty())
+        return;
     try {
-        for (const TEmbeddedFile &file : files) {
+        MakeFolder();
+        for (TPendingFile &file : m_files) {
             const QString path = WriteOne(file);
             request.AdditionalDocumentReferences[file.Reference].Attachment.FileUri =
                 QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
@@ -137,10 +203,12 @@ void TEmbeddedFileWriter::Write(const QList<TEmbeddedFile> &files, TRequest &req
             reference.Attachment.FileUri.clear();
         throw;
     }
+    m_files.clear();
     m_written.clear();
+    m_committed = true;
 }
 
-QString TEmbeddedFileWriter::WriteOne(const TEmbeddedFile &file)
+QString TEmbeddedFileWriter::WriteOne(TPendingFile &file)
 {
     const QString name = SafeFileName(file.FileName, file.MimeCode);
     const QFileInfo info(name);
@@ -150,16 +218,23 @@ QString TEmbeddedFileWriter::WriteOne(const TEmbeddedFile &file)
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QDir dir(m_folder);
     QString path = dir.filePath(name);
+    QBuffer inMemory(&file.Bytes);
+    inMemory.open(QIODevice::ReadOnly);
+    QIODevice &content = file.Spilled ? static_cast<QIODevice &>(*file.Spilled) : inMemory;
     for (int number = 1; QFileInfo::exists(path); ++number) {
-        if (SameContent(path, file.Content))
+        if (content.seek(0) && SameContent(path, content))
             return path;
         path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(suffix));
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.Content) != file.Content.size()
-        || !out.commit())
+    if (!file.Spilled)
+        Spill(file);
+    // The temporary file takes the name only if it is still free: a file that came meanwhile
+    // is never replaced.
+    QTemporaryFile &spilled = *file.Spilled;
+    if (!spilled.flush() || !spilled.rename(path))
         throw TFailure(QStringLiteral("Ugrađena datoteka %1 ne može da se upiše: %2")
-                           .arg(QDir::toNativeSeparators(path), out.errorString()));
+                           .arg(QDir::toNativeSeparators(path), spilled.errorString()));
+    spilled.setAutoRemove(false);
     m_written.append(path);
     return path;
 }

@@ -1,10 +1,14 @@
 #include "edispatchnote/ublreader.h"
 
+#include "edispatchnote/base64decoder.h"
 #include "edispatchnote/datetimes.h"
+#include "edispatchnote/embeddedfilewriter.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/ublnames.h"
+#include "edispatchnote/xmlsourcedevice.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 
 namespace edn {
 
@@ -13,6 +17,7 @@ namespace {
 using namespace ubl;
 
 constexpr int kMaxExtensionDepth = 100;
+constexpr QStringView kBinaryObject = u"EmbeddedDocumentBinaryObject";
 
 double ToNumber(const QString &text)
 {
@@ -109,31 +114,27 @@ void SplitName(const QString &name, TContact &contact)
     contact.FamilyName = blank < 0 ? QString() : trimmed.mid(blank + 1);
 }
 
-QByteArray DecodeBase64(const QString &text, bool *ok)
-{
-    QByteArray compact;
-    compact.reserve(text.size());
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            compact.append(static_cast<char>(c.unicode() < 128 ? c.unicode() : '!'));
-    }
-    const QByteArray::FromBase64Result result =
-        QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
-    *ok = result.decodingStatus == QByteArray::Base64DecodingStatus::Ok;
-    return result.decoded;
-}
-
 } // namespace
 
 TRequest TUblReader::Read(QIODevice &device, const QString &sourceName,
-                          QList<TEmbeddedFile> *embedded)
+                          TEmbeddedFileWriter *files)
 {
-    m_xml.setDevice(&device);
+    TXmlSourceDevice source(device, kBinaryObject.toLatin1());
+    m_source = &source;
+    m_xml.setDevice(&source);
+    const auto detach = qScopeGuard([this] {
+        m_xml.setDevice(nullptr);
+        m_source = nullptr;
+    });
     m_xml.setNamespaceProcessing(true);
     m_sourceName = sourceName;
     m_request = TRequest();
-    m_embedded = embedded;
+    m_files = files;
     m_firstDocumentReference = true;
+    m_utf8 = true;
+    m_takenLines = 0;
+    m_shiftLine = -1;
+    m_columnShift = 0;
 
     // A document type declaration is where entity bombs and external entities live; UBL
     // documents never have one.
@@ -142,6 +143,10 @@ TRequest TUblReader::Read(QIODevice &device, const QString &sourceName,
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
             Fail(QStringLiteral("XML dokument sadrži deklaraciju tipa dokumenta (DTD) ili "
                                 "entitete, što nije dozvoljeno."));
+        if (token == QXmlStreamReader::StartDocument) {
+            const QStringView encoding = m_xml.documentEncoding();
+            m_utf8 = encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+        }
         if (token == QXmlStreamReader::StartElement)
             break;
     }
@@ -170,13 +175,30 @@ QString TUblReader::Text()
     return m_xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
 }
 
+// Skips the current element as QXmlStreamReader::skipCurrentElement() does, but passes the
+// text of binary objects inside it by without holding it.
+void TUblReader::Skip()
+{
+    int depth = 1;
+    while (depth > 0 && m_xml.readNext() != QXmlStreamReader::Invalid) {
+        if (m_xml.isEndElement()) {
+            --depth;
+        } else if (m_xml.isStartElement()) {
+            ++depth;
+            if (Is(kCbc, kBinaryObject))
+                TakeDirectText([](QByteArrayView) {});
+        }
+    }
+}
+
 void TUblReader::Fail(const QString &detail) const
 {
     if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::CustomError) {
+        const qint64 line = m_xml.lineNumber();
         throw TFailure(QStringLiteral("XML dokument %1 nije ispravan (red %2, kolona %3): %4")
                            .arg(m_sourceName)
-                           .arg(m_xml.lineNumber())
-                           .arg(m_xml.columnNumber())
+                           .arg(line + m_takenLines)
+                           .arg(m_xml.columnNumber() + (line == m_shiftLine ? m_columnShift : 0))
                            .arg(m_xml.errorString()));
     }
     throw TFailure(QStringLiteral("XML dokument %1: %2").arg(m_sourceName, detail));
@@ -234,7 +256,7 @@ void TUblReader::ReadRoot()
         } else if (Is(kCac, u"DocumentResponse")) {
             ReadDocumentResponse();
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     m_request.IssueDate = ToDateTimeField(issueDate, issueTime);
@@ -247,7 +269,7 @@ QString TUblReader::ReadChildId()
         if (Is(kCbc, u"ID"))
             id = Text();
         else
-            m_xml.skipCurrentElement();
+            Skip();
     }
     return id;
 }
@@ -265,7 +287,7 @@ void TUblReader::ReadExtensions(int depth)
         else if (Is(kSbt, u"SrbDtExt"))
             ReadCountryExtension();
         else
-            m_xml.skipCurrentElement();
+            Skip();
     }
 }
 
@@ -278,14 +300,14 @@ void TUblReader::ReadCountryExtension()
                     m_request.ShipmentMethodType =
                         ShipmentMethodFromNumber(ToInteger(Text()), m_request.ShipmentMethodType);
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kSbt, u"GoodsReturn")) {
             while (m_xml.readNextStartElement()) {
                 if (Is(kCbc, u"Return"))
                     m_request.IsReturn = Text() == u"1";
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kSbt, u"ThirdPartyGoods")) {
             m_request.ThirdPartyGoods.Id = ReadChildId();
@@ -296,10 +318,10 @@ void TUblReader::ReadCountryExtension()
                 else if (Is(kCac, u"ContractDocumentReference"))
                     m_request.ContractDocumentReference = ReadChildId();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -318,7 +340,7 @@ void TUblReader::ReadAdditionalDocumentReference()
             if (ReadAttachment(reference.Attachment, id))
                 hasAttachment = true;
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     if (hasAttachment)
@@ -345,7 +367,7 @@ void TUblReader::ReadDocumentReference(TDocumentReference &reference, TAttachmen
             if (ReadAttachment(*attachment, reference.Id))
                 hasAttachment = true;
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     reference.IssueDate = ToDateTimeField(issueDate, issueTime);
@@ -357,36 +379,98 @@ bool TUblReader::ReadAttachment(TAttachment &attachment, const QString &fallback
 {
     bool found = false;
     while (m_xml.readNextStartElement()) {
-        if (Is(kCbc, u"EmbeddedDocumentBinaryObject")) {
-            TEmbeddedFile file;
-            file.Reference = m_request.AdditionalDocumentReferences.size();
-            file.FileName = Attribute("filename").toString();
-            if (file.FileName.trimmed().isEmpty())
-                file.FileName = fallbackName;
-            file.MimeCode = Attribute("mimeCode").toString();
-            bool ok = false;
-            file.Content = DecodeBase64(m_xml.readElementText(), &ok);
-            if (m_xml.hasError())
-                Fail(QString());
-            if (!ok)
-                Fail(QStringLiteral("ugrađena datoteka „%1“ nije ispravno kodirana (base64).")
-                         .arg(file.FileName));
-            if (m_embedded != nullptr)
-                m_embedded->append(file);
+        if (Is(kCbc, kBinaryObject)) {
+            QString fileName = Attribute("filename").toString();
+            if (fileName.trimmed().isEmpty())
+                fileName = fallbackName;
+            ReadEmbeddedFile(fileName, Attribute("mimeCode").toString());
             found = true;
         } else if (Is(kCac, u"ExternalReference")) {
             while (m_xml.readNextStartElement()) {
                 if (Is(kCbc, u"URI"))
                     attachment.ExternalReferenceUri = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
             found = true;
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     return found;
+}
+
+// Decodes the text of the binary object whose start tag was just read into the writer, up to
+// its end tag. A document that is not well-formed inside the object is refused for that,
+// before its text is judged as base64.
+void TUblReader::ReadEmbeddedFile(const QString &fileName, const QString &mimeCode)
+{
+    if (m_files != nullptr)
+        m_files->Begin(m_request.AdditionalDocumentReferences.size(), fileName, mimeCode);
+    TBase64Decoder decoder;
+    bool valid = true;
+    QByteArray decoded;
+    const auto decode = [&](auto text) {
+        valid = valid && decoder.Add(text, &decoded);
+        if (valid && m_files != nullptr && !decoded.isEmpty())
+            m_files->Append(decoded);
+        decoded.clear();
+    };
+    TakeDirectText(decode);
+    // What was not taken directly: text after a comment, in a CDATA section or with character
+    // references, or all of it in a document that is not in UTF-8.
+    while (m_xml.readNext() != QXmlStreamReader::EndElement) {
+        if (m_xml.hasError())
+            Fail(QString());
+        if (m_xml.isCharacters()) {
+            decode(m_xml.text());
+        } else if (m_xml.isStartElement()) {
+            valid = false;
+            Skip();
+        }
+    }
+    valid = valid && decoder.Finish(&decoded);
+    if (!valid)
+        Fail(QStringLiteral("ugrađena datoteka „%1“ nije ispravno kodirana (base64).")
+                 .arg(fileName));
+    if (m_files != nullptr && !decoded.isEmpty())
+        m_files->Append(decoded);
+}
+
+// Hands the plain text at the start of a binary object's content to take, run by run, taken
+// from the document directly while the XML reader has read nothing of it yet (the object's
+// start tag was the last thing it read). The XML reader then goes on after that text, so its
+// line and column numbers are corrected from here on for what it did not see.
+template <typename Take>
+void TUblReader::TakeDirectText(Take take)
+{
+    if (!m_utf8 || !m_source->AtElementContent())
+        return;
+    qint64 lineBreaks = 0;
+    qint64 afterBreak = 0;
+    qint64 taken = 0;
+    char previous = 0;
+    for (QByteArrayView run = m_source->TakePlainText(); !run.isEmpty();
+         run = m_source->TakePlainText()) {
+        for (const char c : run) {
+            // A line ends with LF, CR LF or CR, as the XML reader counts them.
+            if (c == '\r' || (c == '\n' && previous != '\r')) {
+                ++lineBreaks;
+                afterBreak = 0;
+            } else if (c != '\n') {
+                ++afterBreak;
+            }
+            previous = c;
+        }
+        taken += run.size();
+        take(run);
+    }
+    const qint64 line = m_xml.lineNumber();
+    const qint64 column = m_xml.columnNumber();
+    const qint64 shift = line == m_shiftLine ? m_columnShift : 0;
+    m_takenLines += lineBreaks;
+    m_columnShift = lineBreaks > 0 ? afterBreak - column : shift + taken;
+    m_shiftLine = line;
 }
 
 void TUblReader::ReadPartyHolder(TParty &party, bool *present)
@@ -397,7 +481,7 @@ void TUblReader::ReadPartyHolder(TParty &party, bool *present)
                 *present = true;
             ReadParty(party);
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -422,7 +506,7 @@ void TUblReader::ReadParty(TParty &party)
                 if (Is(kCbc, u"Name") && party.Name.isEmpty())
                     party.Name = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"PostalAddress")) {
             ReadAddress(party.PostalAddress);
@@ -433,7 +517,7 @@ void TUblReader::ReadParty(TParty &party)
                 else if (Is(kCbc, u"RegistrationName") && taxRegistrationName.isEmpty())
                     taxRegistrationName = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"PartyLegalEntity")) {
             while (m_xml.readNextStartElement()) {
@@ -442,12 +526,12 @@ void TUblReader::ReadParty(TParty &party)
                 else if (Is(kCbc, u"CompanyID"))
                     party.RegistrationNumber = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"Contact")) {
             ReadContact(party.Contact);
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     party.CompanyId = WithoutTaxPrefix(taxCompanyId.isEmpty() ? endpoint : taxCompanyId);
@@ -478,7 +562,7 @@ void TUblReader::ReadAddress(TPostalAddress &address)
                 if (Is(kCbc, u"Line") && address.AddressLine.isEmpty())
                     address.AddressLine = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"Country")) {
             while (m_xml.readNextStartElement()) {
@@ -487,10 +571,10 @@ void TUblReader::ReadAddress(TPostalAddress &address)
                 else if (Is(kCbc, u"Name"))
                     address.Country.Name = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -505,7 +589,7 @@ void TUblReader::ReadContact(TContact &contact)
         else if (Is(kCbc, u"ElectronicMail"))
             contact.ElectronicMail = Text();
         else
-            m_xml.skipCurrentElement();
+            Skip();
     }
 }
 
@@ -535,7 +619,7 @@ void TUblReader::ReadShipment()
         } else if (Is(kCac, u"Delivery")) {
             ReadDelivery(shipment.Delivery);
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -557,12 +641,12 @@ void TUblReader::ReadShipmentStage(TShipmentStage &stage)
                             if (Is(kCbc, u"LicensePlateID"))
                                 plate = Text();
                             else
-                                m_xml.skipCurrentElement();
+                                Skip();
                         }
                         return plate;
                     }();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"LoadingPortLocation") || Is(kCac, u"UnloadingPortLocation")) {
             QString &target = Is(kCac, u"LoadingPortLocation") ? stage.LoadingPortDescription
@@ -571,14 +655,14 @@ void TUblReader::ReadShipmentStage(TShipmentStage &stage)
                 if (Is(kCbc, u"Description"))
                     target = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"DriverPerson") && !hasDriver) {
             // A stage has one driver in the record; a second one listed is a co-driver.
             hasDriver = true;
             ReadDriver(stage.DriverPerson);
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -607,10 +691,10 @@ void TUblReader::ReadDriver(TContact &driver)
                     driver.IdentityDocumentReference.DocumentType =
                         IdentityDocumentFromText(Text());
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }
@@ -638,7 +722,7 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
                     if (!id.isEmpty())
                         location.Id = id;
                 } else {
-                    m_xml.skipCurrentElement();
+                    Skip();
                 }
             }
         } else if (Is(kCac, u"EstimatedDeliveryPeriod")) {
@@ -648,7 +732,7 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
                 else if (Is(kCbc, u"EndTime"))
                     endTime = Text();
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"Despatch")) {
             while (m_xml.readNextStartElement()) {
@@ -663,10 +747,10 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
                 else if (Is(kCac, u"DespatchAddress"))
                     ReadAddress(delivery.Despatch.DespatchAddress);
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     if (!hasDeliveryAddress)
@@ -692,7 +776,7 @@ void TUblReader::ReadLine()
         } else if (Is(kCac, u"Item")) {
             ReadItem(line.Item);
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
     m_request.Lines.append(line);
@@ -710,7 +794,7 @@ void TUblReader::ReadItem(TItem &item)
         else if (Is(kCac, u"StandardItemIdentification"))
             item.StandardItemId = ReadChildId();
         else
-            m_xml.skipCurrentElement();
+            Skip();
     }
 }
 
@@ -722,7 +806,7 @@ void TUblReader::ReadDocumentResponse()
                 if (Is(kCbc, u"ResponseCode"))
                     m_request.DocumentResponse.ResponseCode = ToInteger(Text());
                 else
-                    m_xml.skipCurrentElement();
+                    Skip();
             }
         } else if (Is(kCac, u"DocumentReference")) {
             if (m_firstDocumentReference) {
@@ -734,7 +818,7 @@ void TUblReader::ReadDocumentResponse()
                 ReadDocumentReference(ignored, &attachment);
             }
         } else {
-            m_xml.skipCurrentElement();
+            Skip();
         }
     }
 }

@@ -2,8 +2,6 @@
 
 #include "edispatchnote/envelope.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -11,28 +9,25 @@ class QIODevice;
 
 namespace edn {
 
-// A file embedded in a document, decoded, waiting to be written out. Reference is the index
-// of its element in the request's AdditionalDocumentReferences.
-struct TEmbeddedFile {
-    qsizetype Reference = 0;
-    QString FileName;
-    QString MimeCode;
-    QByteArray Content;
-};
+class TEmbeddedFileWriter;
+class TXmlSourceDevice;
 
 // Reads a UBL 2.1 despatch advice, receipt advice or application response into a request
-// record, in one streaming pass. Embedded files are decoded and handed back, not written:
-// the caller writes them only when the whole document was read. Hostile input (a document
-// type declaration, entities, a wrong root) is refused with a TFailure.
+// record, in one streaming pass. Embedded files are decoded as they are met, straight into
+// the writer, whose Write the caller calls only when the whole document was read; their text
+// is taken from the document in pieces, so that no file is ever held whole. Hostile input (a
+// document type declaration, entities, a wrong root) is refused with a TFailure.
 class TUblReader {
 public:
     // Throws TFailure with a text for the user; sourceName names the document in that text.
-    TRequest Read(QIODevice &device, const QString &sourceName, QList<TEmbeddedFile> *embedded);
+    // Without a writer the embedded files are only checked.
+    TRequest Read(QIODevice &device, const QString &sourceName, TEmbeddedFileWriter *files);
 
 private:
     bool Is(QStringView ns, QStringView name) const;
     QStringView Attribute(const char *name) const;
     QString Text();
+    void Skip();
     [[noreturn]] void Fail(const QString &detail) const;
 
     void ReadRoot();
@@ -41,6 +36,9 @@ private:
     void ReadAdditionalDocumentReference();
     void ReadDocumentReference(TDocumentReference &reference, TAttachment *attachment);
     bool ReadAttachment(TAttachment &attachment, const QString &fallbackName);
+    void ReadEmbeddedFile(const QString &fileName, const QString &mimeCode);
+    template <typename Take>
+    void TakeDirectText(Take take);
     void ReadPartyHolder(TParty &party, bool *present);
     void ReadParty(TParty &party);
     void ReadAddress(TPostalAddress &address);
@@ -55,9 +53,17 @@ private:
     QString ReadChildId();
 
     QXmlStreamReader m_xml;
+    TXmlSourceDevice *m_source = nullptr;
+    // Text is taken directly only from documents in UTF-8, whose bytes are its characters.
+    bool m_utf8 = true;
+    // What the XML reader did not see of the text taken directly, for its line and column
+    // numbers: the line breaks, and on its line m_shiftLine, the columns.
+    qint64 m_takenLines = 0;
+    qint64 m_shiftLine = -1;
+    qint64 m_columnShift = 0;
     QString m_sourceName;
     TRequest m_request;
-    QList<TEmbeddedFile> *m_embedded = nullptr;
+    TEmbeddedFileWriter *m_files = nullptr;
     bool m_firstDocumentReference = true;
 };
 

@@ -1,7 +1,7 @@
 // The UBL reader behind ParseXML: every public sample read with its values checked, the
 // country profile field by field, hostile documents refused without writing anything, odd but
-// well-formed ones read with their attachments, and attachment names from documents kept
-// inside the folder.
+// well-formed ones read with their attachments, attachment names from documents kept inside
+// the folder, and embedded files written byte for byte however their base64 text is laid out.
 #include "testfiles.h"
 
 #include "edispatchnote/datetimes.h"
@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +425,17 @@ TEST_F(UblReaderTest, ReadsOddButWellFormedDocuments)
                              + "<cac:Attachment/></cac:DocumentReference></cac:DocumentResponse>"),
          1},
         {"extensions nested as deep as allowed", DespatchAdvice(NestedExtensions(100)), 0},
+        {"a signed scan in the country extension, passed over",
+         DespatchAdvice("<ext:UBLExtensions><ext:UBLExtension><ext:ExtensionContent><sbt:SrbDtExt>"
+                        "<sbt:TransportationStart><cac:SignedDocumentDA><cac:Attachment>"
+                        R"(<cbc:EmbeddedDocumentBinaryObject mimeCode="application/pdf")"
+                        R"( filename="potpis.pdf">)" + QByteArray(200'001, 'A').toBase64()
+                        + "\n<!-- kraj -->QQ==</cbc:EmbeddedDocumentBinaryObject>"
+                          "</cac:Attachment></cac:SignedDocumentDA></sbt:TransportationStart>"
+                          "</sbt:SrbDtExt></ext:ExtensionContent></ext:UBLExtension>"
+                          "</ext:UBLExtensions><cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID>"
+                        + embedded + "</cac:AdditionalDocumentReference>"),
+         1},
     };
     for (const OddCase &odd : cases) {
         SCOPED_TRACE(odd.name);
@@ -593,6 +607,209 @@ TEST_F(UblReaderTest, ReadsAnEmptyDocumentIntoEmptyLists)
     EXPECT_TRUE(request.AdditionalDocumentReferences.isEmpty());
     EXPECT_FALSE(request.SupplierPartyPresent);
     EXPECT_FALSE(QFileInfo::exists(m_embedded)) << "no attachments, no folder";
+}
+
+QByteArray RandomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(seed);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+// Base64 text in lines of the given length, each followed by the separator.
+QByteArray InLines(const QByteArray &base64, qsizetype length, const QByteArray &separator)
+{
+    QByteArray text;
+    for (qsizetype at = 0; at < base64.size(); at += length)
+        text += base64.mid(at, length) + separator;
+    return text;
+}
+
+QByteArray EmbeddedReference(int number, const QByteArray &text)
+{
+    return "<cac:AdditionalDocumentReference><cbc:ID>" + QByteArray::number(number)
+        + R"(</cbc:ID><cac:Attachment><cbc:EmbeddedDocumentBinaryObject)"
+          R"( mimeCode="application/octet-stream" filename="prilog-)"
+        + QByteArray::number(number) + ".bin\">" + text
+        + "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+          "</cac:AdditionalDocumentReference>\n";
+}
+
+// A despatch advice of the given files, their base64 text laid out by layout, in UTF-8 or in
+// the encoding named.
+QByteArray DocumentOf(const QList<QByteArray> &files, QByteArray (*layout)(const QByteArray &),
+                      const char *encoding)
+{
+    QByteArray body;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        body += EmbeddedReference(int(i) + 1, layout(files[i].toBase64()));
+    QByteArray document = DespatchAdvice(body);
+    if (encoding == nullptr)
+        return document;
+    document.replace(R"(encoding="UTF-8")", QByteArray(R"(encoding=")") + encoding + '"');
+    QStringEncoder encoder(encoding);
+    return encoder(QString::fromUtf8(document));
+}
+
+struct EmbeddedCase {
+    const char *name;
+    QList<qsizetype> sizes;
+    QByteArray (*layout)(const QByteArray &base64);
+    const char *encoding = nullptr;
+};
+
+// Files of several sizes, around the device's 64 KiB reads and the 1 MiB that a file may take
+// in memory, in base64 laid out as documents have it: in one line or in lines of a length
+// that is no multiple of four, with CR LF, indented, broken by a comment, partly in a CDATA
+// section or with a character reference, in documents in other encodings.
+TEST_F(UblReaderTest, WritesEmbeddedFilesByteForByte)
+{
+    const auto oneLine = [](const QByteArray &base64) { return base64; };
+    const EmbeddedCase cases[] = {
+        {"empty", {0}, oneLine},
+        {"one to five bytes", {1, 2, 3, 4, 5}, oneLine},
+        {"a letter a line", {40}, [](const QByteArray &base64) {
+             return InLines(base64, 1, "\n");
+         }},
+        {"lines of 76", {100'000, 3'000'001}, [](const QByteArray &base64) {
+             return "\n" + InLines(base64, 76, "\n");
+         }},
+        {"lines of 75 with CR LF, around the memory limit", {1024 * 1024, 1024 * 1024 + 1},
+         [](const QByteArray &base64) { return InLines(base64, 75, "\r\n"); }},
+        {"indented", {65'537}, [](const QByteArray &base64) {
+             return "\n\t\t" + InLines(base64, 61, "\n\t\t  ") + "\n\t";
+         }},
+        {"one long line", {2'000'000}, oneLine},
+        {"broken by a comment", {1'500'000}, [](const QByteArray &base64) {
+             return base64.left(4003) + "<!-- strana 2 -->" + base64.mid(4003);
+         }},
+        {"partly in a CDATA section", {100'000}, [](const QByteArray &base64) {
+             return base64.left(5) + "<![CDATA[" + base64.mid(5) + "]]>";
+         }},
+        {"a letter as a character reference", {1000}, [](const QByteArray &base64) {
+             return "&#" + QByteArray::number(base64.at(0)) + ";" + base64.mid(1);
+         }},
+        {"in a document in UTF-16", {70'000, 3}, [](const QByteArray &base64) {
+             return InLines(base64, 76, "\n");
+         }, "UTF-16"},
+        // Where '+' begins a run of other characters, and a plain '+' is written "+-".
+        {"in a document in UTF-7", {70'000}, [](const QByteArray &base64) {
+             return InLines(base64, 76, "\n");
+         }, "UTF-7"},
+    };
+    for (const EmbeddedCase &embeddedCase : cases) {
+        SCOPED_TRACE(embeddedCase.name);
+        QDir(m_embedded).removeRecursively();
+        QList<QByteArray> files;
+        for (const qsizetype size : embeddedCase.sizes)
+            files.append(RandomBytes(size, quint32(size)));
+        const QString path = m_dir.filePath(QStringLiteral("embedded.xml"));
+        WriteFile(path, DocumentOf(files, embeddedCase.layout, embeddedCase.encoding));
+        const TRequest request = Parse(path, true);
+        ASSERT_EQ(request.AdditionalDocumentReferences.size(), files.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString written =
+                QUrl(request.AdditionalDocumentReferences[i].Attachment.FileUri).toLocalFile();
+            EXPECT_EQ(QFileInfo(written).fileName(), QStringLiteral("prilog-%1.bin").arg(i + 1));
+            EXPECT_TRUE(ReadFile(written) == files[i]) << "file " << i + 1 << " differs";
+        }
+        EXPECT_EQ(FilesBelow(m_embedded).size(), files.size());
+    }
+}
+
+struct BadTextCase {
+    const char *name;
+    QByteArray document;
+    const char *says;
+};
+
+// Whatever was already decoded, a refused document leaves neither files nor the folder made
+// for them.
+TEST_F(UblReaderTest, RefusesEmbeddedFilesNotInBase64LeavingNothing)
+{
+    const QByteArray large = RandomBytes(3'000'000, 3).toBase64();
+    const QByteArray largeReference = EmbeddedReference(1, InLines(large, 76, "\n"));
+    const BadTextCase cases[] = {
+        {"a letter outside base64 first", DespatchAdvice(EmbeddedReference(1, "@QUJD")),
+         "„prilog-1.bin“ nije ispravno kodirana (base64)"},
+        {"a letter outside base64 deep in a large file",
+         DespatchAdvice(EmbeddedReference(1, large.left(2'500'001) + "!" + large.mid(2'500'001))),
+         "(base64)"},
+        {"a letter above ASCII", DespatchAdvice(EmbeddedReference(1, "QUJDé")), "(base64)"},
+        {"padding in the middle", DespatchAdvice(EmbeddedReference(1, large.left(800) + "=" +
+                                                                      large.mid(800))),
+         "(base64)"},
+        {"an element in the text", DespatchAdvice(EmbeddedReference(1, "QUJD<cbc:Note/>RA==")),
+         "(base64)"},
+        {"a broken second file after a large first one",
+         DespatchAdvice(largeReference + EmbeddedReference(2, "QUJD\n@")),
+         "„prilog-2.bin“ nije ispravno kodirana (base64)"},
+        {"the document cut off in a large file",
+         DespatchAdvice(largeReference).left(2'000'000), "nije ispravan (red"},
+        {"a broken tag after a large file",
+         DespatchAdvice(largeReference + "<cbc:Note>x</cbc:Notes>"), "nije ispravan (red"},
+    };
+    for (const BadTextCase &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        QDir(m_embedded).removeRecursively();
+        const TProblemDetails problem = Refused(bad.document);
+        EXPECT_TRUE(problem.Detail.contains(QString::fromUtf8(bad.says)))
+            << problem.Detail.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_embedded)) << "the folder made for the files stayed";
+    }
+}
+
+struct PositionCase {
+    const char *name;
+    QByteArray body;
+};
+
+// The text of embedded files is taken from the document past the XML reader; an error after
+// it is still reported at its own line and column, as a reader that read every byte finds it.
+TEST_F(UblReaderTest, ReportsErrorsAfterEmbeddedFilesWhereTheyStand)
+{
+    // Without padding, so that more text may follow it.
+    const QByteArray base64 = RandomBytes(2001, 5).toBase64();
+    const PositionCase cases[] = {
+        {"on a line after the text", EmbeddedReference(1, InLines(base64, 76, "\n"))
+                                         + "<cbc:Note>a</cbc:Nota>"},
+        {"on the line where the text ends",
+         EmbeddedReference(1, InLines(base64, 76, "\n") + "QUJD")
+             .replace("</cac:AdditionalDocumentReference>\n",
+                      "</cac:AdditionalDocumentReference>")
+             + "<cbc:Note>a</cbc:Nota>"},
+        {"on the line of the whole text", EmbeddedReference(1, base64).chopped(1)
+                                              + "<cbc:Note>a</cbc:Nota>"},
+        {"after two texts on one line",
+         EmbeddedReference(1, base64).chopped(1) + EmbeddedReference(2, base64).chopped(1)
+             + "<cbc:Note>a</cbc:Nota>"},
+        {"on the line where CR LF lines end",
+         EmbeddedReference(1, InLines(base64, 64, "\r\n") + "QUJD\r").chopped(1)
+             + "<cbc:Note>a</cbc:Nota>"},
+        {"in the text, after its plain start",
+         EmbeddedReference(1, InLines(base64, 76, "\n") + "QUJD\x01RA==")},
+        {"after a file passed over",
+         "<ext:UBLExtensions><ext:UBLExtension><ext:ExtensionContent><sbt:SrbDtExt>"
+         "<cbc:EmbeddedDocumentBinaryObject>\n" + InLines(base64, 76, "\n")
+             + "</cbc:EmbeddedDocumentBinaryObject>\n <cbc:Note>a</cbc:Nota>"},
+    };
+    for (const PositionCase &position : cases) {
+        SCOPED_TRACE(position.name);
+        const QByteArray document = DespatchAdvice(position.body);
+        QXmlStreamReader xml(document);
+        while (!xml.atEnd())
+            xml.readNext();
+        ASSERT_TRUE(xml.hasError());
+        const QString expected = QStringLiteral("red %1, kolona %2): %3")
+                                     .arg(xml.lineNumber())
+                                     .arg(xml.columnNumber())
+                                     .arg(xml.errorString());
+        const TProblemDetails problem = Refused(document);
+        EXPECT_TRUE(problem.Detail.contains(expected))
+            << problem.Detail.toStdString() << "\nexpected: " << expected.toStdString();
+    }
 }
 
 } // namespace
