@@ -11,8 +11,8 @@ namespace edn {
 
 // Writes the files embedded in a document into one folder. Names come from the document, so
 // they are reduced to a plain file name (no folders, no "..", no device names); a name already
-// taken by a different file gets a number, an identical file already there is reused. Either
-// every file is written or none is left behind.
+// taken, in any case, by a different file gets a number, an identical file already there is
+// reused. Either every file is written or none is left behind.
 class TEmbeddedFileWriter {
 public:
     explicit TEmbeddedFileWriter(const QString &folder);
