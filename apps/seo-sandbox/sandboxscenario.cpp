@@ -2,9 +2,11 @@
 
 #include "xmldocument.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -23,6 +25,19 @@ const QStringList kModels = {QStringLiteral("DespatchAdvices"), QStringLiteral("
 // The roles a document can be seen in; requests have a feed but no documents of their own.
 const QStringList kDocumentRoles = {QStringLiteral("Carrier"), QStringLiteral("Customer"),
                                     QStringLiteral("Supplier")};
+const QStringList kCalls = {QStringLiteral("Changes"), QStringLiteral("PostRequest"),
+                            QStringLiteral("ResourceById"), QStringLiteral("DetailsById"),
+                            QStringLiteral("Subscribe")};
+const QStringList kResources = {QStringLiteral("xml"), QStringLiteral("signature"),
+                                QStringLiteral("pdf")};
+// What a fault may say: the keys that pick the calls it acts on, then what it does to them.
+const QStringList kFaultKeys = {QStringLiteral("call"), QStringLiteral("role"),
+                                 QStringLiteral("day"), QStringLiteral("page"),
+                                 QStringLiteral("Id"), QStringLiteral("model"),
+                                 QStringLiteral("resource"), QStringLiteral("delayMs"),
+                                 QStringLiteral("status"), QStringLiteral("Detail"),
+                                 QStringLiteral("body"), QStringLiteral("truncateAt"),
+                                 QStringLiteral("outcome"), QStringLiteral("BusinessMessages")};
 
 // The documents a change mentions: the advices and the application response in its data.
 QStringList MentionedIds(const QJsonObject &change)
@@ -51,6 +66,37 @@ QSet<QString> ListedRoles(const QJsonValue &value, const QString &documentId)
         roles.insert(role.toString());
     }
     return roles;
+}
+
+// A fault as the scenario gives it. A key or a value the sandbox does not know would make the
+// fault act on every call or on none, and a test would pass without the fault it meant.
+QJsonObject CheckedFault(const QJsonValue &value, qsizetype index)
+{
+    const QString name = QStringLiteral("fault %1").arg(index);
+    if (!value.isObject())
+        Fail(QStringLiteral("%1 is not an object").arg(name));
+    const QJsonObject fault = value.toObject();
+    for (auto it = fault.begin(); it != fault.end(); ++it) {
+        if (!kFaultKeys.contains(it.key()))
+            Fail(QStringLiteral("%1: unknown key \"%2\" (one of %3)")
+                     .arg(name, it.key(), kFaultKeys.join(QStringLiteral(", "))));
+    }
+    const auto check = [&](const char *key, const QStringList &known) {
+        const QJsonValue given = fault.value(QLatin1String(key));
+        if (!given.isUndefined() && !known.contains(given.toString()))
+            Fail(QStringLiteral("%1: unknown %2 \"%3\" (one of %4)")
+                     .arg(name, QLatin1String(key), given.toVariant().toString(),
+                          known.join(QStringLiteral(", "))));
+    };
+    check("call", kCalls);
+    check("role", kRoles);
+    check("model", kModels);
+    check("resource", kResources);
+    const QJsonValue day = fault.value(QStringLiteral("day"));
+    if (!day.isUndefined() && !QDate::fromString(day.toString(), Qt::ISODate).isValid())
+        Fail(QStringLiteral("%1: day \"%2\" is not yyyy-MM-dd")
+                 .arg(name, day.toVariant().toString()));
+    return fault;
 }
 
 // A file named by the scenario, which must stay inside the scenario folder.
@@ -152,7 +198,9 @@ TSandboxScenario TSandboxScenario::Load(const QString &dirPath)
         scenario.Documents.append(entry);
     }
     scenario.Subscription = root.value(QStringLiteral("subscription")).toObject();
-    scenario.Faults = root.value(QStringLiteral("faults")).toArray();
+    const QJsonArray faults = root.value(QStringLiteral("faults")).toArray();
+    for (qsizetype i = 0; i < faults.size(); ++i)
+        scenario.Faults.append(CheckedFault(faults.at(i), i));
     scenario.LateOutcomes = root.value(QStringLiteral("lateOutcomes")).toBool();
     return scenario;
 }

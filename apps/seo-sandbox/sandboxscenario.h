@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -47,7 +46,8 @@ struct TSandboxScenario {
     QList<TChange> Changes;
     QList<TDocument> Documents;
     QJsonObject Subscription;
-    QJsonArray Faults;
+    // Only with the keys and the calls, roles, models and resources the sandbox knows.
+    QList<QJsonObject> Faults;
     // A posted request is answered DocumentRequest.Pending first, and finally only after the
     // requests' feed of that day was read.
     bool LateOutcomes = false;

@@ -148,6 +148,12 @@ bool EffectOf(int responseCode, TEffect *effect)
     }
 }
 
+// The content type a downloaded file comes with.
+std::string ResourceContentType(const QString &resource)
+{
+    return resource == u"pdf" ? "application/pdf" : "application/xml";
+}
+
 // What the service lets a carrier do: read its change feed, a despatch advice's details, XML
 // and PDF, and an application response's XML. It refuses a carrier everything else.
 bool CarrierMay(const QString &call, const QString &model, const QString &resource)
@@ -184,22 +190,24 @@ qsizetype TSandboxService::Log(const TCall &call, QJsonObject *fault)
     add("day", call.Day);
     if (call.Page >= 0)
         logged.insert(QStringLiteral("page"), call.Page);
-    m_calls.append(logged);
-    for (const QJsonValue &value : std::as_const(m_scenario.Faults)) {
-        const QJsonObject candidate = value.toObject();
+    for (qsizetype i = 0; i < m_scenario.Faults.size(); ++i) {
+        const QJsonObject &candidate = m_scenario.Faults.at(i);
         const auto differs = [&candidate](const char *key, const QString &actual) {
             return candidate.contains(QLatin1String(key))
                 && candidate.value(QLatin1String(key)).toString() != actual;
         };
         if (differs("call", call.Name) || differs("role", call.Role) || differs("day", call.Day)
-            || differs("Id", call.Id))
+            || differs("Id", call.Id) || differs("model", call.Model)
+            || differs("resource", call.Resource))
             continue;
         if (candidate.contains(QStringLiteral("page"))
             && candidate.value(QStringLiteral("page")).toInt() != call.Page)
             continue;
         *fault = candidate;
+        logged.insert(QStringLiteral("fault"), int(i));
         break;
     }
+    m_calls.append(logged);
     return m_calls.size() - 1;
 }
 
@@ -211,9 +219,12 @@ TSandboxReply TSandboxService::Serve(const QString &apiKey, const TCall &call,
     const int delay = fault.value(QStringLiteral("delayMs")).toInt();
     if (delay > 0)
         QThread::msleep(static_cast<unsigned long>(delay));
-    TSandboxReply reply = Refusal(apiKey, call, fault);
-    if (reply.Status == 0)
-        reply = answer(fault);
+    TSandboxReply reply = Refusal(apiKey, call);
+    if (reply.Status == 0) {
+        reply = Faulted(call, fault);
+        if (reply.Status == 0)
+            reply = answer(fault);
+    }
     const QMutexLocker lock(&m_mutex);
     QJsonObject entry = m_calls.at(logged).toObject();
     entry.insert(QStringLiteral("status"), reply.Status);
@@ -221,8 +232,7 @@ TSandboxReply TSandboxService::Serve(const QString &apiKey, const TCall &call,
     return reply;
 }
 
-TSandboxReply TSandboxService::Refusal(const QString &apiKey, const TCall &call,
-                                       const QJsonObject &fault) const
+TSandboxReply TSandboxService::Refusal(const QString &apiKey, const TCall &call) const
 {
     if (apiKey != m_scenario.ApiKey)
         return Problem(401, QStringLiteral("Unauthorized"),
@@ -231,10 +241,20 @@ TSandboxReply TSandboxService::Refusal(const QString &apiKey, const TCall &call,
     if (call.Role == u"Carrier" && !CarrierMay(call.Name, call.Model, call.Resource))
         return Problem(403, QStringLiteral("Forbidden"),
                        QStringLiteral("Prevoznik nema pristup ovom resursu."));
+    return {0, {}};
+}
+
+TSandboxReply TSandboxService::Faulted(const TCall &call, const QJsonObject &fault)
+{
     const int status = fault.value(QStringLiteral("status")).toInt();
-    if (fault.contains(QStringLiteral("body")))
-        return {status == 0 ? 200 : status,
-                fault.value(QStringLiteral("body")).toString().toUtf8()};
+    if (fault.contains(QStringLiteral("body"))) {
+        TSandboxReply reply{status == 0 ? 200 : status,
+                            fault.value(QStringLiteral("body")).toString().toUtf8()};
+        // A download's body comes as the file would, so that only its content is wrong.
+        if (call.Name == u"ResourceById")
+            reply.ContentType = ResourceContentType(call.Resource);
+        return reply;
+    }
     if (status != 0)
         return Problem(status, QStringLiteral("Sandbox fault"),
                        fault.value(QStringLiteral("Detail")).toString());
@@ -328,7 +348,7 @@ TSandboxReply TSandboxService::Resource(const QString &apiKey, const QString &ro
             return Problem(404, QStringLiteral("Not Found"),
                            QStringLiteral("Dokument %1 nema traženi resurs (%2).").arg(id, kind));
         TSandboxReply reply{200, file.readAll()};
-        reply.ContentType = kind == u"pdf" ? "application/pdf" : "application/xml";
+        reply.ContentType = ResourceContentType(kind);
         if (fault.contains(QStringLiteral("truncateAt")))
             reply.TruncateAt = fault.value(QStringLiteral("truncateAt")).toInteger();
         return reply;

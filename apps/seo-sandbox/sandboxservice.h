@@ -45,8 +45,9 @@ public:
     // messages, the record as JSON and the XML.
     TSandboxReply Requests();
     // Every call of the service's paths so far, in order: call, role, model, id, resource,
-    // day, page, time and the status it was answered with, refusals included, so that a test
-    // can see what a client asked, how often and what it got.
+    // day, page, time, the place of the fault that matched it and the status it was answered
+    // with, refusals included, so that a test can see what a client asked, how often and what
+    // it got.
     TSandboxReply Calls();
 
 private:
@@ -60,17 +61,18 @@ private:
         QString Resource;
     };
     using TAnswer = std::function<TSandboxReply(const QJsonObject &fault)>;
-    // Logs the call, waits out a matching fault's delay, refuses a wrong key, a call that the
-    // role may not make and a fault with a status or a body of its own, and otherwise answers
+    // Logs the call, waits out a matching fault's delay, refuses a wrong key and a call that
+    // the role may not make, answers with a fault's status or body of its own, and otherwise
     // with answer, which is given the matching fault (or an empty object). The answer's status
     // goes into the log.
     TSandboxReply Serve(const QString &apiKey, const TCall &call, const TAnswer &answer);
-    // Logs the call and returns its place in the log and the fault that matches it.
+    // Logs the call with the place of the fault that matches it (the first in the scenario
+    // whose keys all agree with the call); returns the call's place in the log and the fault.
     qsizetype Log(const TCall &call, QJsonObject *fault);
-    // An answer for a wrong key, a call the role may not make or a fault with a status or a
-    // body of its own; Status 0 otherwise.
-    TSandboxReply Refusal(const QString &apiKey, const TCall &call,
-                          const QJsonObject &fault) const;
+    // An answer for a wrong key or a call the role may not make; Status 0 otherwise.
+    TSandboxReply Refusal(const QString &apiKey, const TCall &call) const;
+    // The answer of a fault with a status or a body of its own; Status 0 otherwise.
+    static TSandboxReply Faulted(const TCall &call, const QJsonObject &fault);
     TSandboxScenario::TDocument *FindDocument(const QString &model, const QString &id,
                                               const QString &number);
     // The document as a role sees it: null when unknown or when the role takes no part in it.

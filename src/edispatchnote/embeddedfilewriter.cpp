@@ -47,8 +47,10 @@ QString ExtensionForMime(const QString &mimeCode)
 
 bool IsDeviceName(const QString &name)
 {
-    static const QRegularExpression devices(QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM\d|LPT\d)$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // Windows reserves COM and LPT with a superscript 1, 2 or 3 as well as with a digit.
+    static const QRegularExpression devices(
+        QStringLiteral(R"(^(CON|PRN|AUX|NUL|(COM|LPT)[0-9\x{b9}\x{b2}\x{b3}])$)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed();
     return devices.match(base).hasMatch();
 }
@@ -217,15 +219,29 @@ QString TEmbeddedFileWriter::WriteOne(TPendingFile &file)
         : name.left(name.size() - info.suffix().size() - 1);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QDir dir(m_folder);
-    QString path = dir.filePath(name);
     QBuffer inMemory(&file.Bytes);
     inMemory.open(QIODevice::ReadOnly);
     QIODevice &content = file.Spilled ? static_cast<QIODevice &>(*file.Spilled) : inMemory;
-    for (int number = 1; QFileInfo::exists(path); ++number) {
-        if (content.seek(0) && SameContent(path, content))
-            return path;
-        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(suffix));
+    // A name is taken by any entry that differs from it only in case: on the file systems of
+    // Windows and macOS, and on many shares, both names are one file, so two attachments
+    // written apart here would overwrite each other once the folder is copied there.
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                              | QDir::NoDotAndDotDot);
+    QString candidate = name;
+    for (int number = 1;; ++number) {
+        bool taken = false;
+        for (const QString &entry : entries) {
+            if (entry.compare(candidate, Qt::CaseInsensitive) != 0)
+                continue;
+            if (content.seek(0) && SameContent(dir.filePath(entry), content))
+                return dir.filePath(entry);
+            taken = true;
+        }
+        if (!taken)
+            break;
+        candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(suffix);
     }
+    const QString path = dir.filePath(candidate);
     if (!file.Spilled)
         Spill(file);
     // The temporary file takes the name only if it is still free: a file that came meanwhile

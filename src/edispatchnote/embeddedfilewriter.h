@@ -15,10 +15,11 @@ namespace edn {
 
 // Writes the files embedded in a document into one folder. Names come from the document, so
 // they are reduced to a plain file name (no folders, no "..", no device names); a name already
-// taken by a different file gets a number, an identical file already there is reused. Either
-// every file is written or none is left behind: the bytes of each file are kept aside while
-// the document is read (in memory while small, then in an unnamed temporary file in the
-// folder), and the files get their names only in Write, once the whole document was read.
+// taken, in any case, by a different file gets a number, an identical file already there is
+// reused. Either every file is written or none is left behind: the bytes of each file are kept
+// aside while the document is read (in memory while small, then in an unnamed temporary file
+// in the folder), and the files get their names only in Write, once the whole document was
+// read.
 class TEmbeddedFileWriter {
 public:
     explicit TEmbeddedFileWriter(const QString &folder);

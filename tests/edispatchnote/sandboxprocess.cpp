@@ -73,6 +73,17 @@ QJsonArray TSandboxProcess::Calls(const QString &name) const
     return calls;
 }
 
+QJsonArray TSandboxProcess::UntimedCalls(const QString &name) const
+{
+    QJsonArray calls;
+    for (const QJsonValue &value : Calls(name)) {
+        QJsonObject call = value.toObject();
+        EXPECT_FALSE(call.take(QStringLiteral("time")).toString().isEmpty());
+        calls.append(call);
+    }
+    return calls;
+}
+
 void TSandboxProcess::Stop()
 {
     if (m_process.state() == QProcess::NotRunning)

@@ -27,6 +27,9 @@ public:
     // The calls the sandbox has served so far, in order, as its /sandbox/calls lists them;
     // only those of one kind ("Changes", "ResourceById", ...) when name is given.
     QJsonArray Calls(const QString &name = {}) const;
+    // The same, each without its time (a failure when one has none), to be compared whole with
+    // the calls a test expects.
+    QJsonArray UntimedCalls(const QString &name = {}) const;
     void Stop();
 
 private:

@@ -1397,12 +1397,7 @@ TEST_F(RoleTest, TheCallLogShowsRefusedCallsWithWhatTheyAskedFor)
         call("ResourceById", "Carrier", "DespatchAdvices", kFeedDespatch, "signature", 401),
         call("ResourceById", "Customer", "DespatchAdvices", kListedDespatch, "xml", 404),
     };
-    QJsonArray logged;
-    for (const QJsonValue &value : m_sandbox.Calls()) {
-        QJsonObject entry = value.toObject();
-        EXPECT_FALSE(entry.take(QStringLiteral("time")).toString().isEmpty());
-        logged.append(entry);
-    }
+    const QJsonArray logged = m_sandbox.UntimedCalls();
     EXPECT_EQ(logged, expected) << QJsonDocument(logged).toJson().toStdString();
 }
 
@@ -1467,6 +1462,40 @@ TEST(SandboxScenario, AListOfRolesOtherThanTheDocumentRolesIsRefused)
             QStringLiteral(SEO_UBL_SCHEMAS));
         EXPECT_TRUE(error.contains(kListedDespatch) && error.contains(QStringLiteral("roles")))
             << error.toStdString();
+    }
+}
+
+// A fault the sandbox would read otherwise than meant would act on every call or on none.
+TEST(SandboxScenario, AFaultWithAKeyOrValueTheSandboxDoesNotKnowIsRefused)
+{
+    const auto fault = [](const char *key, const char *value) {
+        return QJsonObject{{QLatin1String(key), QLatin1String(value)}};
+    };
+    struct Case {
+        const char *name;
+        QJsonValue fault;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"not an object", QStringLiteral("ResourceById"), "fault 1 is not an object"},
+        {"a misspelt key", fault("resorce", "pdf"), "fault 1: unknown key \"resorce\""},
+        {"the document's key in lower case", fault("id", "otp-1"), "unknown key \"id\""},
+        {"an unknown call", fault("call", "Download"), "unknown call \"Download\""},
+        {"a resource in capitals", fault("resource", "PDF"), "unknown resource \"PDF\""},
+        {"a model as its path segment", fault("model", "despatch-advices"),
+         "unknown model \"despatch-advices\""},
+        {"a role as its path segment", fault("role", "customers"), "unknown role \"customers\""},
+        {"a day that is no date", fault("day", "1. 12. 2026."), "day \"1. 12. 2026.\""},
+    };
+    for (const Case &faultCase : cases) {
+        SCOPED_TRACE(faultCase.name);
+        const QJsonArray faults{QJsonObject{{QStringLiteral("call"), QStringLiteral("Changes")},
+                                            {QStringLiteral("status"), 503}},
+                                faultCase.fault};
+        const QString error = RefusedStart(
+            QJsonObject{{QStringLiteral("apiKey"), kKey}, {QStringLiteral("faults"), faults}},
+            QStringLiteral(SEO_UBL_SCHEMAS));
+        EXPECT_TRUE(error.contains(QString::fromLatin1(faultCase.says))) << error.toStdString();
     }
 }
 

@@ -3,6 +3,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace edntest {
 
@@ -35,6 +38,37 @@ QStringList FilesBelow(const QString &dir)
         files.append(QDir(dir).relativeFilePath(it.next()));
     files.sort();
     return files;
+}
+
+QString UblSchema(const char *document)
+{
+    const QString schema = QStringLiteral(SEO_UBL_SCHEMAS "/maindoc/UBL-%1-2.1.xsd")
+                               .arg(QString::fromLatin1(document));
+    return QFileInfo(schema).isFile() ? schema : QString();
+}
+
+testing::AssertionResult SchemaValid(const QByteArray &document, const QString &schema)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return testing::AssertionFailure()
+            << "xmllint is not installed: it comes with the Debian package libxml2-utils, "
+               "which ./run installs";
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return testing::AssertionFailure() << "no temporary folder";
+    const QString path = dir.filePath(QStringLiteral("document.xml"));
+    WriteFile(path, document);
+    QProcess process;
+    process.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"),
+                            QStringLiteral("--schema"), schema, path});
+    if (!process.waitForFinished(60'000))
+        return testing::AssertionFailure() << "xmllint did not finish";
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return testing::AssertionFailure()
+            << "xmllint: " << process.readAllStandardError().toStdString() << "\n"
+            << document.toStdString();
+    return testing::AssertionSuccess();
 }
 
 namespace {

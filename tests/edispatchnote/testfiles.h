@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// Small helpers the library tests share: the public UBL samples and files in temporary
-// folders.
+#include <gtest/gtest.h>
+
+// Small helpers the library tests share: the public UBL samples and schemas, and files in
+// temporary folders.
 namespace edntest {
 
 // The folder of the public UBL samples; empty when it is not beside the repository.
@@ -16,6 +18,12 @@ void WriteFile(const QString &path, const QByteArray &content);
 QByteArray ReadFile(const QString &path);
 // Every file below dir, as paths relative to it, sorted.
 QStringList FilesBelow(const QString &dir);
+
+// The OASIS UBL 2.1 schema of a document ("DespatchAdvice", "ApplicationResponse", ...) beside
+// the repository; empty when it is not there.
+QString UblSchema(const char *document);
+// Whether xmllint finds the document valid against the schema; its messages when not.
+testing::AssertionResult SchemaValid(const QByteArray &document, const QString &schema);
 
 // A UBL despatch advice around the given body elements (namespaces cbc, cac, ext, sbt bound).
 QByteArray DespatchAdvice(const QByteArray &body);

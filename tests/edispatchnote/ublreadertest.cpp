@@ -595,6 +595,35 @@ TEST_F(UblReaderTest, NumbersAttachmentsWhoseNamesClash)
               QByteArray("second"));
 }
 
+// Names that differ only in case are one file where the folder may end up (Windows, macOS,
+// shares): a file already there under another case is reused when it is the same and kept
+// apart from a different one.
+TEST_F(UblReaderTest, NamesThatDifferOnlyInCaseAreOneName)
+{
+    const auto reference = [](const char *name, const char *content) {
+        return QByteArray(R"(<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>
+<cbc:EmbeddedDocumentBinaryObject mimeCode="text/plain" filename=")") + name + "\">"
+            + QByteArray(content).toBase64()
+            + "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+              "</cac:AdditionalDocumentReference>";
+    };
+    WriteFile(QDir(m_embedded).filePath(QStringLiteral("Napomena.TXT")), "stored earlier");
+    const QString path = m_dir.filePath(QStringLiteral("case.xml"));
+    WriteFile(path, DespatchAdvice(reference("napomena.txt", "stored earlier")
+                                   + reference("NAPOMENA.txt", "new")));
+    const TRequest request = Parse(path, true);
+    ASSERT_EQ(request.AdditionalDocumentReferences.size(), 2);
+    EXPECT_EQ(FilesBelow(m_embedded),
+              (QStringList{QStringLiteral("NAPOMENA (1).txt"), QStringLiteral("Napomena.TXT")}));
+    EXPECT_EQ(QUrl(request.AdditionalDocumentReferences[0].Attachment.FileUri).toLocalFile(),
+              QDir(m_embedded).filePath(QStringLiteral("Napomena.TXT")));
+    EXPECT_EQ(ReadFile(QDir(m_embedded).filePath(QStringLiteral("Napomena.TXT"))),
+              QByteArray("stored earlier"));
+    EXPECT_EQ(ReadFile(QUrl(request.AdditionalDocumentReferences[1].Attachment.FileUri)
+                           .toLocalFile()),
+              QByteArray("new"));
+}
+
 TEST_F(UblReaderTest, ReadsAnEmptyDocumentIntoEmptyLists)
 {
     const QString path = m_dir.filePath(QStringLiteral("bare.xml"));

@@ -12,8 +12,6 @@
 #include "edispatchnote/ublwriter.h"
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -152,44 +150,11 @@ const QString kReference = QStringLiteral("cac:DocumentResponse/cac:DocumentRefe
 const QString kReferenceObject =
     kReference + QStringLiteral("/cac:Attachment/cbc:EmbeddedDocumentBinaryObject");
 
-// The schema of an application response beside the repository; empty when it is not there.
-QString ApplicationResponseSchema()
-{
-    const QString schema =
-        QStringLiteral(SEO_UBL_SCHEMAS "/maindoc/UBL-ApplicationResponse-2.1.xsd");
-    return QFileInfo(schema).isFile() ? schema : QString();
-}
-
-// Whether xmllint finds the document valid against the schema; its messages when not.
-testing::AssertionResult SchemaValid(const QByteArray &document, const QString &schema)
-{
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return testing::AssertionFailure()
-            << "xmllint is not installed: it comes with the Debian package libxml2-utils, "
-               "which ./run installs";
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return testing::AssertionFailure() << "no temporary folder";
-    const QString path = dir.filePath(QStringLiteral("request.xml"));
-    WriteFile(path, document);
-    QProcess process;
-    process.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"),
-                            QStringLiteral("--schema"), schema, path});
-    if (!process.waitForFinished(60'000))
-        return testing::AssertionFailure() << "xmllint did not finish";
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return testing::AssertionFailure()
-            << "xmllint: " << process.readAllStandardError().toStdString() << "\n"
-            << document.toStdString();
-    return testing::AssertionSuccess();
-}
-
 const char *const kNoSchemas = "the UBL 2.1 schemas are not beside the repository (../shared)";
 
 TEST(UblWriter, WritesEveryStatusRequestAsTheServiceTakesIt)
 {
-    const QString schema = ApplicationResponseSchema();
+    const QString schema = UblSchema("ApplicationResponse");
     if (schema.isEmpty())
         GTEST_SKIP() << kNoSchemas;
     struct Case {
@@ -253,7 +218,7 @@ TEST(UblWriter, WritesEveryStatusRequestAsTheServiceTakesIt)
 
 TEST(UblWriter, AStartOfTransportationCarriesTheFirstFileAsTheSignedDespatchAdvice)
 {
-    const QString schema = ApplicationResponseSchema();
+    const QString schema = UblSchema("ApplicationResponse");
     if (schema.isEmpty())
         GTEST_SKIP() << kNoSchemas;
     QTemporaryDir dir;

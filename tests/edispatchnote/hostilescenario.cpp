@@ -1,0 +1,268 @@
+#include "hostilescenario.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+
+namespace edntest {
+
+namespace {
+
+const QString kPdf = QStringLiteral("application/pdf");
+const QString kText = QStringLiteral("text/plain");
+
+// Where the scenario keeps a document's file.
+QString PathOf(const QString &id, edn::TResourceType resource)
+{
+    const char *suffix = resource == edn::reSignature ? "_signature.xml"
+        : resource == edn::rePDF                      ? ".pdf"
+                                                      : ".xml";
+    return QStringLiteral("docs/") + id + QLatin1String(suffix);
+}
+
+QByteArray SmallPdf(const QString &text)
+{
+    return "%PDF-1.4\n% " + text.toUtf8() + "\n%%EOF\n";
+}
+
+QList<THostileScenario::TAttachment> HostileAttachments()
+{
+    const QList<std::pair<QString, QString>> names = {
+        {QStringLiteral("../../etc/passwd"), kText},
+        {QStringLiteral("..\\..\\boot.ini"), kText},
+        {QStringLiteral("/abs/path.pdf"), kPdf},
+        {QStringLiteral("CON"), kPdf},
+        {QStringLiteral("NUL.txt"), kText},
+        {QStringLiteral("COM1.pdf"), kPdf},
+        // Windows reserves COM and LPT with a superscript digit as well.
+        {QStringLiteral("COM\u00b9.pdf"), kPdf},
+        {QStringLiteral("a:b.pdf"), kPdf},
+        {QString(), kPdf},
+        {QString(296, QLatin1Char('x')) + QStringLiteral(".pdf"), kPdf},
+        {QStringLiteral("Tovarni-list.pdf"), kPdf},
+        {QStringLiteral("tovarni-list.pdf"), kPdf},
+        {QStringLiteral("prilog.pdf"), kPdf},
+        {QStringLiteral("prilog.pdf"), kPdf},
+        {QStringLiteral("run.exe"), QStringLiteral("application/octet-stream")},
+        {QStringLiteral("start.desktop"), QStringLiteral("application/x-desktop")},
+        {QStringLiteral("script.sh"), QStringLiteral("application/x-sh")},
+        {QStringLiteral("invoice.pdf"), kPdf},
+    };
+    QList<THostileScenario::TAttachment> attachments;
+    for (const auto &[name, mime] : names) {
+        const QString label = QStringLiteral("attachment %1").arg(attachments.size() + 1);
+        attachments.append({name, mime, mime == kPdf ? SmallPdf(label) : label.toUtf8()});
+    }
+    return attachments;
+}
+
+// What the feed and the details say of a document in each role.
+struct TRoleFeed {
+    const char *Role;
+    const char *Type;
+    const char *Status;
+};
+
+TRoleFeed FeedOf(edn::TRole role)
+{
+    switch (role) {
+    case edn::roCarrier:
+        return {"Carrier", "Carrier.DespatchAdviceCreated", "Sent"};
+    case edn::roSupplier:
+        return {"Supplier", "DespatchSupplier.DespatchAdviceSent", "Sent"};
+    default:
+        return {"Customer", "DeliveryCustomer.DespatchAdviceReceived", "Received"};
+    }
+}
+
+// A party of the public sample eotpremnica-001.xml.
+QString Party(const char *taxNumber, const char *name, const char *street, const char *city,
+              const char *postalZone, const char *registrationNumber)
+{
+    return QStringLiteral(R"(<cac:Party>
+  <cbc:EndpointID schemeID="9948">%1</cbc:EndpointID>
+  <cac:PartyName><cbc:Name>%2</cbc:Name></cac:PartyName>
+  <cac:PostalAddress>
+    <cbc:StreetName>%3</cbc:StreetName>
+    <cbc:CityName>%4</cbc:CityName>
+    <cbc:PostalZone>%5</cbc:PostalZone>
+    <cac:Country><cbc:IdentificationCode>RS</cbc:IdentificationCode></cac:Country>
+  </cac:PostalAddress>
+  <cac:PartyTaxScheme>
+    <cbc:CompanyID>RS%1</cbc:CompanyID>
+    <cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme>
+  </cac:PartyTaxScheme>
+  <cac:PartyLegalEntity>
+    <cbc:RegistrationName>%2</cbc:RegistrationName>
+    <cbc:CompanyID>%6</cbc:CompanyID>
+  </cac:PartyLegalEntity>
+</cac:Party>)")
+        .arg(QString::fromUtf8(taxNumber), QString::fromUtf8(name), QString::fromUtf8(street),
+             QString::fromUtf8(city), QString::fromUtf8(postalZone),
+             QString::fromUtf8(registrationNumber));
+}
+
+// A despatch advice of the country profile, made from the public sample eotpremnica-001.xml
+// with one stage and one line; %1 its number, %2 its issue date, %3 its references, %4 the
+// supplier, %5 the customer.
+const char *const kDespatchAdvice = R"(<?xml version="1.0" encoding="UTF-8"?>
+<DespatchAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:DespatchAdvice-2"
+ xmlns:cec="urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2"
+ xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"
+ xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"
+ xmlns:sbt="http://mfin.gov.rs/srbdt/srbdtext">
+<cec:UBLExtensions><cec:UBLExtension><cec:ExtensionContent><sbt:SrbDtExt>
+  <sbt:ShipmentMethod><cbc:ShipmentMethodType>2</cbc:ShipmentMethodType></sbt:ShipmentMethod>
+</sbt:SrbDtExt></cec:ExtensionContent></cec:UBLExtension></cec:UBLExtensions>
+<cbc:CustomizationID>urn:fdc:mfin.gov.rs:logistics:trns:despatch_advice:1:2025.12</cbc:CustomizationID>
+<cbc:ProfileID>urn:fdc:peppol.eu:logistics:bis:despatch_advice_only:1</cbc:ProfileID>
+<cbc:ID>%1</cbc:ID>
+<cbc:IssueDate>%2</cbc:IssueDate>
+<cbc:DespatchAdviceTypeCode>Ext</cbc:DespatchAdviceTypeCode>
+<cbc:Note>Isporuka robe</cbc:Note>
+<cac:OrderReference><cbc:ID>2025001</cbc:ID></cac:OrderReference>
+%3<cac:DespatchSupplierParty>%4</cac:DespatchSupplierParty>
+<cac:DeliveryCustomerParty>%5</cac:DeliveryCustomerParty>
+<cac:Shipment>
+  <cbc:ID>123456789</cbc:ID>
+  <cac:ShipmentStage>
+    <cbc:ID>1</cbc:ID>
+    <cac:CarrierParty>
+      <cbc:EndpointID schemeID="9948">107775252</cbc:EndpointID>
+      <cac:PartyName><cbc:Name>DOO TAMIŠ 1926 PANČEVO</cbc:Name></cac:PartyName>
+    </cac:CarrierParty>
+    <cac:TransportMeans>
+      <cac:RoadTransport><cbc:LicensePlateID>BG 1237 AB</cbc:LicensePlateID></cac:RoadTransport>
+    </cac:TransportMeans>
+  </cac:ShipmentStage>
+  <cac:Delivery><cac:Despatch>
+    <cbc:ActualDespatchDate>%2</cbc:ActualDespatchDate>
+    <cbc:ActualDespatchTime>10:36:46+01:00</cbc:ActualDespatchTime>
+  </cac:Despatch></cac:Delivery>
+</cac:Shipment>
+<cac:DespatchLine>
+  <cbc:ID>1</cbc:ID>
+  <cbc:DeliveredQuantity unitCode="H87">100</cbc:DeliveredQuantity>
+  <cac:OrderLineReference><cbc:LineID>1</cbc:LineID></cac:OrderLineReference>
+  <cac:Item>
+    <cbc:Name>Thermal bottles</cbc:Name>
+    <cac:SellersItemIdentification><cbc:ID>800400300</cbc:ID></cac:SellersItemIdentification>
+  </cac:Item>
+</cac:DespatchLine>
+</DespatchAdvice>
+)";
+
+} // namespace
+
+THostileScenario::THostileScenario(edn::TRole role, const QDate &day)
+    : m_role(role)
+    , m_day(day)
+{
+    m_documents = {
+        {QStringLiteral("3f6c2b1e-8a47-4d0e-9b5a-1c2d3e4f5a01"), QStringLiteral("HOST-2026-01"),
+         QStringLiteral("HOST-2026-01"), HostileAttachments(), {}},
+        {QStringLiteral("3f6c2b1e-8a47-4d0e-9b5a-1c2d3e4f5a02"), QStringLiteral("HOST-2026-02"),
+         QStringLiteral("HOST-2026-02"),
+         {},
+         {QStringLiteral("https://example.org/a.pdf"), QStringLiteral("http://example.org/b"),
+          QStringLiteral("file:///etc/passwd"), QStringLiteral("\\\\server\\share\\x.pdf"),
+          QStringLiteral("javascript:alert(1)"), QStringLiteral("ftp://example.org/c")}},
+        {QStringLiteral("3f6c2b1e-8a47-4d0e-9b5a-1c2d3e4f5a03"), QStringLiteral("HOST-2026-03"),
+         QStringLiteral("HOST-2026-99"), {}, {}},
+    };
+}
+
+QString THostileScenario::ApiKey()
+{
+    return QStringLiteral("sandbox-key");
+}
+
+QByteArray THostileScenario::Xml(const TDocument &document) const
+{
+    QString references;
+    int n = 0;
+    const auto reference = [&](const QString &attachment) {
+        references += QStringLiteral("<cac:AdditionalDocumentReference><cbc:ID>%1-%2</cbc:ID>"
+                                     "<cac:Attachment>%3</cac:Attachment>"
+                                     "</cac:AdditionalDocumentReference>\n")
+                          .arg(document.XmlNumber.toHtmlEscaped(), QString::number(++n),
+                               attachment);
+    };
+    for (const TAttachment &attachment : document.Attachments)
+        reference(QStringLiteral(R"(<cbc:EmbeddedDocumentBinaryObject mimeCode="%1" )"
+                                 R"(filename="%2">%3</cbc:EmbeddedDocumentBinaryObject>)")
+                      .arg(attachment.MimeCode.toHtmlEscaped(), attachment.FileName.toHtmlEscaped(),
+                           QString::fromLatin1(attachment.Content.toBase64())));
+    for (const QString &link : document.Links)
+        reference(QStringLiteral("<cac:ExternalReference><cbc:URI>%1</cbc:URI>"
+                                 "</cac:ExternalReference>")
+                      .arg(link.toHtmlEscaped()));
+    return QString::fromUtf8(kDespatchAdvice)
+        .arg(document.XmlNumber.toHtmlEscaped(), m_day.toString(Qt::ISODate), references,
+             Party("108213413", "MINISTARSTVO FINANSIJA", "KNEZA MILOŠA", "Beograd", "11000",
+                   "17862146"),
+             Party("107775252", "DOO TAMIŠ 1926 PANČEVO", "OBALA TAMIŠA bb", "Pančevo",
+                   "26000", "20869500"))
+        .toUtf8();
+}
+
+QByteArray THostileScenario::Content(const TDocument &document,
+                                     edn::TResourceType resource) const
+{
+    if (resource == edn::rePDF)
+        return SmallPdf(QStringLiteral("otpremnica ") + document.Number);
+    const QByteArray xml = Xml(document);
+    if (resource != edn::reSignature)
+        return xml;
+    return "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"sig-"
+        + document.Id.toUtf8() + "\"><ds:DigestValue>"
+        + QCryptographicHash::hash(xml, QCryptographicHash::Sha256).toBase64()
+        + "</ds:DigestValue></ds:Signature>\n";
+}
+
+QJsonObject THostileScenario::Scenario() const
+{
+    const TRoleFeed feed = FeedOf(m_role);
+    const QString day = m_day.toString(Qt::ISODate);
+    QJsonArray changes;
+    QJsonArray documents;
+    for (const TDocument &document : m_documents) {
+        changes.append(QJsonObject{
+            {QStringLiteral("role"), QLatin1String(feed.Role)},
+            {QStringLiteral("day"), day},
+            {QStringLiteral("Id"), QStringLiteral("change-") + document.Id},
+            {QStringLiteral("Type"), QLatin1String(feed.Type)},
+            {QStringLiteral("Date"), day + QStringLiteral("T09:00:00")},
+            {QStringLiteral("Data"),
+             QJsonObject{{QStringLiteral("DespatchAdvice"),
+                          QJsonObject{{QStringLiteral("Id"), document.Id},
+                                      {QStringLiteral("Number"), document.Number},
+                                      {QStringLiteral("Status"), QLatin1String(feed.Status)}}}}}});
+        documents.append(QJsonObject{
+            {QStringLiteral("Id"), document.Id},
+            {QStringLiteral("model"), QStringLiteral("DespatchAdvices")},
+            {QStringLiteral("Number"), document.Number},
+            {QStringLiteral("xml"), PathOf(document.Id, edn::reXML)},
+            {QStringLiteral("signature"), PathOf(document.Id, edn::reSignature)},
+            {QStringLiteral("pdf"), PathOf(document.Id, edn::rePDF)},
+            {QStringLiteral("roles"), QJsonArray{QLatin1String(feed.Role)}},
+            {QStringLiteral("details"),
+             QJsonObject{{QStringLiteral("Status"), QLatin1String(feed.Status)},
+                         {QStringLiteral("CreatedDateUtc"),
+                          day + QStringLiteral("T08:00:00")}}}});
+    }
+    return {{QStringLiteral("apiKey"), ApiKey()},
+            {QStringLiteral("changes"), changes},
+            {QStringLiteral("documents"), documents}};
+}
+
+QMap<QString, QByteArray> THostileScenario::Files() const
+{
+    QMap<QString, QByteArray> files;
+    for (const TDocument &document : m_documents) {
+        for (const edn::TResourceType resource : {edn::reXML, edn::reSignature, edn::rePDF})
+            files.insert(PathOf(document.Id, resource), Content(document, resource));
+    }
+    return files;
+}
+
+} // namespace edntest
