@@ -8,15 +8,8 @@
 #include <host/error.h>
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace seo {
-
-bool IsPlainFileId(const QString &id)
-{
-    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z0-9][A-Za-z0-9_.-]*$)"));
-    return plain.match(id).hasMatch() && !id.contains(QStringLiteral(".."));
-}
 
 FilesSource ResourceFolder(edn::TResourceType kind)
 {
@@ -27,20 +20,6 @@ FilesSource ResourceFolder(edn::TResourceType kind)
         return fsSignature;
     case edn::rePDF:
         return fsPDF;
-    default:
-        throw host::Error(res::SEO_UNKNOWN_RESOURCE_TYPE);
-    }
-}
-
-QString ResourceFileName(const QString &seoId, edn::TResourceType kind)
-{
-    switch (kind) {
-    case edn::reXML:
-        return seoId + QStringLiteral(".xml");
-    case edn::reSignature:
-        return seoId + QStringLiteral("_signature.xml");
-    case edn::rePDF:
-        return seoId + QStringLiteral(".pdf");
     default:
         throw host::Error(res::SEO_UNKNOWN_RESOURCE_TYPE);
     }

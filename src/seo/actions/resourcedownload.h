@@ -1,5 +1,6 @@
 #pragma once
 
+#include <seo/domain/localfilenames.h>
 #include <seo/store/filessource.h>
 
 #include <edispatchnote/enums.h>
@@ -13,17 +14,9 @@ class IEDispatchNote;
 
 namespace seo {
 
-// True when an identifier may become part of a local file name: letters, digits, "-", "_"
-// and "." (never ".."), beginning with a letter or digit. The service's identifiers are
-// GUIDs; anything else found in a row never names a file or a folder.
-bool IsPlainFileId(const QString &id);
-
 // The folder a downloaded resource of the kind goes to: signed XML, signature or PDF. Raises
 // host::Error for any other kind.
 FilesSource ResourceFolder(edn::TResourceType kind);
-// The name the service library gives the downloaded resource of the document: seoid + ".xml",
-// + "_signature.xml" or + ".pdf". Raises host::Error for another kind.
-QString ResourceFileName(const QString &seoId, edn::TResourceType kind);
 // The resource's local path in folder; empty when seoId cannot name a file.
 QString LocalResourcePath(const QString &folder, const QString &seoId, edn::TResourceType kind);
 

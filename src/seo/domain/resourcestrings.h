@@ -142,6 +142,22 @@ inline const QString FILE_FOUND_FMT = QStringLiteral(
     "%1 je vec´ u lokalnom direktorijumu. Da li želite da otvorite lokalnu datoteku?");
 inline const QString PHARSING_XML_ERR =
     QStringLiteral("Došlo je do greške pri raščlanjivanju XML datoteke.");
+// What the open-local-file question names each downloaded resource.
+inline const QString SEO_RESOURCE_XML_CAP = QStringLiteral("XML representation");
+inline const QString SEO_RESOURCE_SIGNATURE_CAP = QStringLiteral("Signature");
+inline const QString SEO_RESOURCE_PDF_CAP = QStringLiteral("PDF representaion");
+// "%1" is the file's name.
+inline const QString SEO_OPEN_NOT_DOCUMENT_FMT = QStringLiteral(
+    "Datoteka „%1“ nije dokument (PDF, slika, XML, tekst ili kancelarijska datoteka) i mogla "
+    "bi da pokrene program na ovom računaru.\r\nDa li želite da je ipak otvorite?");
+inline const QString SEO_NO_EMBEDDED_FILES = QStringLiteral("XML dokument nema ugrađenih datoteka.");
+inline const QString SEO_NO_EXTERNAL_LINKS =
+    QStringLiteral("XML dokument nema spoljnih referentnih veza.");
+inline const QString SEO_LINK_NOT_OPENED =
+    QStringLiteral("Otvaraju se samo http i https veze; ova je prikazana samo kao tekst.");
+// "%1" is the reader's reason.
+inline const QString SEO_XML_DOWNLOADED_NOT_READ_FMT = QStringLiteral(
+    "XML je preuzet, ali ne može da se pročita, pa podaci dokumenta nisu popunjeni.\r\n%1");
 
 // Import of a received despatch advice.
 inline const QString SEO_DOC_IMPORT_CANCELED =

@@ -5,6 +5,7 @@
 #include "seosql.h"
 
 #include <seo/domain/documentdirection.h>
+#include <seo/domain/localfilenames.h>
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
@@ -648,6 +649,66 @@ QString TSEODM::GetFilesDir(int source) const
     QSettings local(LocalSettingsFile(), QSettings::IniFormat);
     local.beginGroup(res::SEO_MOD_NAME);
     return local.value(QLatin1String(setting.key), defaultFolder).toString();
+}
+
+QString TSEODM::EmbeddedFilesDir(const QString &seoId) const
+{
+    if (!IsPlainFileId(seoId))
+        return {};
+    return QDir(GetFilesDir(fsEmbeded)).filePath(seoId);
+}
+
+void TSEODM::GetFiles(const QString &seoId, const QList<FilesSource> &sources,
+                      QStringList &list) const
+{
+    if (!IsPlainFileId(seoId))
+        return;
+    for (const FilesSource source : sources) {
+        if (source == fsEmbeded) {
+            const QDir folder(EmbeddedFilesDir(seoId));
+            const QStringList names = folder.entryList(
+                QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+            for (const QString &name : names)
+                list.append(folder.filePath(name));
+            continue;
+        }
+        const edn::TResourceType kind = source == fsSignedXML ? edn::reXML
+                                        : source == fsSignature ? edn::reSignature
+                                        : source == fsPDF       ? edn::rePDF
+                                                                : edn::reDetails;
+        if (kind == edn::reDetails)
+            continue;
+        const QString path = QDir(GetFilesDir(source)).filePath(ResourceFileName(seoId, kind));
+        if (QFileInfo(path).isFile())
+            list.append(path);
+    }
+}
+
+void TSEODM::GetFilesEx(const QString &seoId, int direction, const QString &folder,
+                        QStringList &list) const
+{
+    if (!IsPlainFileId(seoId))
+        return;
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT se.requestId FROM seoevent AS se LEFT JOIN seodocument AS sd   ON (        "
+        "(sd.type = 'W' AND se.despatchadviceid = sd.seoid)        OR        (sd.type = "
+        "'J' AND se.receiptadviceid = sd.seoid)      ) WHERE   sd.seoid = :seodocumentId   "
+        "AND sd.seodirection = :seodirection   AND (         (sd.seodirection < 0 AND "
+        "se.type LIKE 'DespatchSupplier.%')         OR         (sd.seodirection > 0 AND "
+        "se.type LIKE 'DeliveryCustomer.%')       )   AND se.requestId IS NOT NULL"));
+    query.bindValue(QStringLiteral(":seodocumentId"), seoId);
+    query.bindValue(QStringLiteral(":seodirection"), direction);
+    host::ExecOrThrow(query);
+    const QDir dir(folder);
+    while (query.next()) {
+        const QString requestId = query.value(0).toString();
+        if (!IsPlainFileId(requestId))
+            continue;
+        const QString path = dir.filePath(requestId + QStringLiteral(".xml"));
+        if (QFileInfo(path).isFile() && !list.contains(path))
+            list.append(path);
+    }
 }
 
 void TSEODM::SetFilesDir(int source, const QString &folder)

@@ -111,6 +111,19 @@ public:
     // is read again with the other settings.
     void SaveSubscriptionKey(const QString &key);
     QString GetFilesDir(int source) const;
+    // The folder the files embedded in a document's XML go to: a folder of its own in the
+    // embedded-files folder, named by its SEO identifier; empty for an identifier that cannot
+    // name a folder.
+    QString EmbeddedFilesDir(const QString &seoId) const;
+    // Appends the local files of the document found in the folders of the sources, in their
+    // order: its signed XML, signature and PDF by their exact names, and every file in its
+    // embedded-files folder. Nothing for an identifier that cannot name a file.
+    void GetFiles(const QString &seoId, const QList<FilesSource> &sources,
+                  QStringList &list) const;
+    // Appends the XML kept in folder of each request named by an event of the document's own
+    // side (its supplier's events when sent, its customer's when received), once each.
+    void GetFilesEx(const QString &seoId, int direction, const QString &folder,
+                    QStringList &list) const;
     void SetFilesDir(int source, const QString &folder);
     // The local settings file: in the user's configuration folder, named after the program.
     static QString LocalSettingsFile();

@@ -8,9 +8,14 @@
 #include "seomodaldetailform.h"
 #include "waitcursor.h"
 
+#include <seo/actions/documentdetails.h>
+#include <seo/actions/documentroute.h>
 #include <seo/actions/documentstate.h>
+#include <seo/actions/documentxml.h>
+#include <seo/actions/resourcedownload.h>
 #include <seo/actions/statusrequest.h>
 #include <seo/domain/actionstate.h>
+#include <seo/domain/openpolicy.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -40,6 +45,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 namespace seo {
 
@@ -122,8 +130,8 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
     FilesLB->setToolTip(QStringLiteral("Dvoklik otvara datoteku"));
     auto *filesLayout = new QVBoxLayout(FilesTS);
     filesLayout->addWidget(FilesLB);
-    connect(FilesLB, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem *item) {
-        UserInteraction().OpenWithAssociatedProgram(item->data(Qt::UserRole).toString());
+    connect(FilesLB, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        Guarded([this, item] { OpenLocalFile(item->data(Qt::UserRole).toString()); });
     });
     PageControl()->addTab(FilesTS, QStringLiteral("Datoteke"));
 
@@ -339,7 +347,7 @@ QAction *TSEODetailForm::Action(TActionId id) const
 void TSEODetailForm::CreateActions()
 {
     m_ruledActions.append({CustomApply, TActionId::CustomApply});
-    // Downloads and import come with the next versions; until then they say so.
+    // The import comes with the next version; until then it says so.
     struct Entry {
         TActionId Id;
         const char *Text;
@@ -354,16 +362,16 @@ void TSEODetailForm::CreateActions()
         {TActionId::getDocumentAction, "Poveži sa dokumentom", false},
         {TActionId::ClearDocumentAction, "Raskini vezu sa dokumentom", false},
         {TActionId::getInvoiceAction, "Proveri trenutni status", false},
-        {TActionId::DownloadXMLAction, "Preuzmi XML", true},
-        {TActionId::getXMLEmbeddedPDFReprAction, "PDF prikaz XML-a", true},
+        {TActionId::DownloadXMLAction, "Preuzmi XML", false},
+        {TActionId::getXMLEmbeddedPDFReprAction, "PDF prikaz XML-a", false},
         {TActionId::ImportDespatchAdviceAction, "Import received inbound Despatch advice", true},
         {TActionId::ImportReceiptAdviceAction, "Import received inbound Receipt advice", true},
         {TActionId::getEventsAction, "Događaji", false},
         {TActionId::getAcceptanceHistoryAction, "Prihvatanje", false},
-        {TActionId::getEmbededFilesAction, "Ugrađene datoteke u XML-u", true},
-        {TActionId::getDocumentSignatureAction, "Preuzmi potpis", true},
-        {TActionId::getExternalReferenceLinksAction, "Spoljne referentne veze", true},
-        {TActionId::getPDFAction, "Download PDF", true},
+        {TActionId::getEmbededFilesAction, "Ugrađene datoteke u XML-u", false},
+        {TActionId::getDocumentSignatureAction, "Preuzmi potpis", false},
+        {TActionId::getExternalReferenceLinksAction, "Spoljne referentne veze", false},
+        {TActionId::getPDFAction, "Download PDF", false},
     };
     for (const Entry &entry : actions) {
         QAction *action = AddRuledAction(entry.Id, QString::fromUtf8(entry.Text));
@@ -383,6 +391,16 @@ void TSEODetailForm::CreateActions()
             [this] { Guarded([this] { getDocumentActionExecute(); }); });
     connect(Action(TActionId::ClearDocumentAction), &QAction::triggered, this,
             [this] { Guarded([this] { ClearDocumentActionExecute(); }); });
+    connect(Action(TActionId::DownloadXMLAction), &QAction::triggered, this,
+            [this] { Guarded([this] { DownloadXMLActionExecute(); }); });
+    connect(Action(TActionId::getDocumentSignatureAction), &QAction::triggered, this,
+            [this] { Guarded([this] { GetResourceAndShow(edn::reSignature); }); });
+    connect(Action(TActionId::getPDFAction), &QAction::triggered, this,
+            [this] { Guarded([this] { GetResourceAndShow(edn::rePDF); }); });
+    connect(Action(TActionId::getEmbededFilesAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getEmbededFilesActionExecute(); }); });
+    connect(Action(TActionId::getExternalReferenceLinksAction), &QAction::triggered, this,
+            [this] { Guarded([this] { getExternalReferenceLinksActionExecute(); }); });
     connect(Action(TActionId::getEventsAction), &QAction::triggered, this,
             [this] { Guarded([this] { getEventsActionExecute(); }); });
     connect(Action(TActionId::getAcceptanceHistoryAction), &QAction::triggered, this,
@@ -457,20 +475,209 @@ void TSEODetailForm::OpenFiles()
 {
     FilesLB->clear();
     const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
-    if (seoId.isEmpty())
-        return;
-    const std::pair<FilesSource, QString> files[] = {
-        {fsSignedXML, seoId + QStringLiteral(".xml")},
-        {fsSignature, seoId + QStringLiteral("_signature.xml")},
-        {fsPDF, seoId + QStringLiteral(".pdf")},
-    };
-    for (const auto &[source, name] : files) {
-        const QString path = QDir(SEODM()->GetFilesDir(source)).filePath(name);
-        if (!QFileInfo::exists(path))
-            continue;
+    QStringList files;
+    SEODM()->GetFilesEx(seoId, m_list.Value(QStringLiteral("seodirection")).toInt(),
+                        SEODM()->GetFilesDir(fsGenXML), files);
+    SEODM()->GetFiles(seoId, {fsSignedXML, fsSignature, fsPDF, fsEmbeded}, files);
+    for (const QString &path : std::as_const(files)) {
         auto *item = new QListWidgetItem(QDir::toNativeSeparators(path), FilesLB);
         item->setData(Qt::UserRole, path);
     }
+    UpdateActions();
+}
+
+void TSEODetailForm::OpenLocalFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    using Button = host::IUserInteraction::Button;
+    if (!IsDocumentFile(path)
+        && UserInteraction().Message(Kind::Confirmation,
+                                     res::SEO_OPEN_NOT_DOCUMENT_FMT.arg(QFileInfo(path).fileName()),
+                                     Button::Yes | Button::No)
+               != Button::Yes)
+        return;
+    UserInteraction().OpenWithAssociatedProgram(path);
+}
+
+void TSEODetailForm::ShellOpen(const QString &path)
+{
+    OpenFiles();
+    PageControl()->setCurrentWidget(FilesTS);
+    OpenLocalFile(path);
+}
+
+QString TSEODetailForm::SignedXmlPath() const
+{
+    const QString path = LocalResourcePath(SEODM()->GetFilesDir(fsSignedXML),
+                                           m_list.Value(QStringLiteral("seoid")).toString(),
+                                           edn::reXML);
+    if (path.isEmpty())
+        throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
+    return path;
+}
+
+void TSEODetailForm::DownloadXMLActionExecute()
+{
+    // Whatever the download's end, no action waits for a later one.
+    const bool embeddedFiles = std::exchange(PendingEmbeddedFiles, false);
+    const bool import = std::exchange(PendingImport, false);
+    const bool externalLinks = std::exchange(PendingExternalLinks, false);
+
+    const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
+    const QString type = m_list.Value(QStringLiteral("type")).toString();
+    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
+    QString path;
+    std::optional<TDocumentDetails> details;
+    QString unreadable;
+    {
+        const host::HostActivityPause pause(*SEODM());
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const QString apiKey = SEODM()->ApiKey();
+        const QString folder = SEODM()->GetFilesDir(fsSignedXML);
+        const WaitCursor wait;
+        RunBlocking([&] {
+            path = DownloadResource(*service, apiKey, direction, type, seoId, edn::reXML, folder);
+            try {
+                details = DocumentDetailsOf(ReadDocumentXml(*service, path), ModelOf(type),
+                                            direction.toInt() == 1);
+            } catch (const host::Error &error) {
+                unreadable = error.Text();
+            }
+        });
+    }
+    // An unlinked document shows what its XML says; the row is not saved for it, so a link
+    // waiting for Apply stays waiting.
+    if (details && m_list.Value(QStringLiteral("documentid")).toLongLong() <= 0) {
+        const bool browsing = m_list.DataSetState() == SqlDataSet::State::Browse;
+        m_list.Edit();
+        m_list.SetValue(QStringLiteral("DocPartner"), details->Partner);
+        m_list.SetValue(QStringLiteral("documentissuedate"), details->IssueDate);
+        m_list.SetValue(QStringLiteral("despatchaddress"), details->DespatchAddress);
+        m_list.SetValue(QStringLiteral("deliveryaddress"), details->DeliveryAddress);
+        // Only shown values changed: the post writes nothing and leaves the row browsed.
+        if (browsing)
+            m_list.Post();
+    }
+    if (embeddedFiles) {
+        ExtractEmbeddedFiles(path);
+    } else if (import) {
+        Action(m_list.Value(QStringLiteral("type")).toString() == QLatin1String("W")
+                   ? TActionId::ImportDespatchAdviceAction
+                   : TActionId::ImportReceiptAdviceAction)
+            ->trigger();
+    } else if (externalLinks) {
+        ShowExternalLinks(path);
+    } else if (!unreadable.isEmpty()) {
+        UserInteraction().Message(Kind::Warning,
+                                  res::SEO_XML_DOWNLOADED_NOT_READ_FMT.arg(unreadable));
+    }
+    OpenFiles();
+}
+
+void TSEODetailForm::GetResourceAndShow(edn::TResourceType kind)
+{
+    PendingEmbeddedFiles = PendingImport = PendingExternalLinks = false;
+    const QString caption = kind == edn::reXML         ? res::SEO_RESOURCE_XML_CAP
+                            : kind == edn::reSignature ? res::SEO_RESOURCE_SIGNATURE_CAP
+                            : kind == edn::rePDF       ? res::SEO_RESOURCE_PDF_CAP
+                                                       : QString();
+    const QString folder = SEODM()->GetFilesDir(ResourceFolder(kind));
+    const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
+    const QString type = m_list.Value(QStringLiteral("type")).toString();
+    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
+    const QString local = LocalResourcePath(folder, seoId, kind);
+    if (local.isEmpty())
+        throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
+    if (QFileInfo(local).isFile()) {
+        using Button = host::IUserInteraction::Button;
+        switch (UserInteraction().Message(Kind::Confirmation, res::FILE_FOUND_FMT.arg(caption),
+                                          Button::Yes | Button::No)) {
+        case Button::Yes:
+            ShellOpen(local);
+            return;
+        case Button::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QString path;
+    {
+        const host::HostActivityPause pause(*SEODM());
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const QString apiKey = SEODM()->ApiKey();
+        const WaitCursor wait;
+        RunBlocking([&] {
+            path = DownloadResource(*service, apiKey, direction, type, seoId, kind, folder);
+        });
+    }
+    ShellOpen(path);
+}
+
+void TSEODetailForm::getEmbededFilesActionExecute()
+{
+    const QString xml = SignedXmlPath();
+    if (!QFileInfo(xml).isFile()) {
+        PendingEmbeddedFiles = true;
+        DownloadXMLActionExecute();
+        return;
+    }
+    ExtractEmbeddedFiles(xml);
+}
+
+void TSEODetailForm::ExtractEmbeddedFiles(const QString &xmlPath)
+{
+    const QString folder =
+        SEODM()->EmbeddedFilesDir(m_list.Value(QStringLiteral("seoid")).toString());
+    if (folder.isEmpty())
+        throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
+    QStringList files;
+    {
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const WaitCursor wait;
+        RunBlocking([&] { files = EmbeddedFilePaths(ReadDocumentXml(*service, xmlPath, folder)); });
+    }
+    OpenFiles();
+    if (files.isEmpty()) {
+        UserInteraction().Message(Kind::Information, res::SEO_NO_EMBEDDED_FILES);
+        return;
+    }
+    // Listed, never opened by themselves: a double click opens one, asking first for a file
+    // that is not a document.
+    PageControl()->setCurrentWidget(FilesTS);
+    for (int row = 0; row < FilesLB->count(); ++row) {
+        QListWidgetItem *item = FilesLB->item(row);
+        item->setSelected(files.contains(item->data(Qt::UserRole).toString()));
+    }
+}
+
+void TSEODetailForm::getExternalReferenceLinksActionExecute()
+{
+    const QString xml = SignedXmlPath();
+    if (!QFileInfo(xml).isFile()) {
+        PendingExternalLinks = true;
+        DownloadXMLActionExecute();
+        return;
+    }
+    ShowExternalLinks(xml);
+}
+
+void TSEODetailForm::ShowExternalLinks(const QString &xmlPath)
+{
+    QStringList links;
+    {
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const WaitCursor wait;
+        RunBlocking([&] { links = ExternalLinks(ReadDocumentXml(*service, xmlPath)); });
+    }
+    OpenFiles();
+    if (links.isEmpty()) {
+        UserInteraction().Message(Kind::Information, res::SEO_NO_EXTERNAL_LINKS);
+        return;
+    }
+    TSEOModalDetailForm form(this, res::SEO_MODALDETAIL_EXTERNAL_LINKS_CAP, 530, 200, links, true);
+    form.exec();
 }
 
 void TSEODetailForm::ReloadForm()

@@ -4,6 +4,8 @@
 #include <seo/domain/rowsnapshot.h>
 #include <seo/store/companyinfodesc.h>
 
+#include <edispatchnote/enums.h>
+
 #include <host/customdetailform.h>
 
 #include <QList>
@@ -99,7 +101,27 @@ private:
     void commentDBEChange();
     void DocumentNumberDBEChange();
     void AdditionalBitBtnClick();
+    // Fills the file list: the document's request XML, signed XML, signature, PDF and embedded
+    // files found locally.
     void OpenFiles();
+    // Opens a local file with its associated program; a file that is not a document (it may
+    // run) only after the user agrees.
+    void OpenLocalFile(const QString &path);
+    // The file list shown, the file opened.
+    void ShellOpen(const QString &path);
+
+    void DownloadXMLActionExecute();
+    // Downloads a resource (signature or PDF) and opens it; one already here is opened, or
+    // downloaded again, as the user answers.
+    void GetResourceAndShow(edn::TResourceType kind);
+    void getEmbededFilesActionExecute();
+    void getExternalReferenceLinksActionExecute();
+    // The signed XML's local path; raises host::Error for a document without usable
+    // identifier.
+    QString SignedXmlPath() const;
+    // What the actions after a download do with the downloaded XML.
+    void ExtractEmbeddedFiles(const QString &xmlPath);
+    void ShowExternalLinks(const QString &xmlPath);
 
     void getInvoiceActionExecute();
     void getDocumentActionExecute();
@@ -118,6 +140,10 @@ private:
     QList<std::pair<QAction *, TActionId>> m_ruledActions;
     TCompanyInfoDesc m_companyInfo;
     QSet<int> m_awaitedRequests;
+    // An action that needs the signed XML asked for its download and runs again after it.
+    bool PendingImport = false;
+    bool PendingEmbeddedFiles = false;
+    bool PendingExternalLinks = false;
 };
 
 } // namespace seo

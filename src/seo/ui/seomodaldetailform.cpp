@@ -1,5 +1,7 @@
 #include "seomodaldetailform.h"
 
+#include <seo/domain/openpolicy.h>
+#include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 
 #include <host/iuserinteraction.h>
@@ -33,8 +35,16 @@ TSEOModalDetailForm::TSEOModalDetailForm(QWidget *owner, const QString &caption,
     resize(width, height);
     if (linkList) {
         StatisticsMemo->hide();
-        ExternalRefLinkListLB->addItems(lines);
-        ExternalRefLinkListLB->setToolTip(QStringLiteral("Dvoklik otvara vezu"));
+        // Only web links open; any other (file:, a share, a script) is shown as written.
+        for (const QString &line : lines) {
+            auto *item = new QListWidgetItem(line, ExternalRefLinkListLB);
+            if (IsWebLink(line)) {
+                item->setToolTip(QStringLiteral("Dvoklik otvara vezu"));
+            } else {
+                item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(res::SEO_LINK_NOT_OPENED);
+            }
+        }
     } else {
         ExternalRefLinkListLB->hide();
         StatisticsMemo->setPlainText(lines.join(QLatin1Char('\n')));
@@ -47,8 +57,8 @@ TSEOModalDetailForm::TSEOModalDetailForm(QWidget *owner, const QString &caption,
 
 void TSEOModalDetailForm::ExternalRefLinkListLBDblClick(QListWidgetItem *item)
 {
-    if (item)
-        UserInteraction().OpenWithAssociatedProgram(item->text());
+    if (item && IsWebLink(item->text()))
+        UserInteraction().OpenWithAssociatedProgram(item->text().trimmed());
 }
 
 } // namespace seo

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 namespace seo {
 
 // A small dialog of a document action: a block of text (statistics, invoice details), or a
-// list of links each of which a double click opens in its associated program.
+// list of links each web link of which a double click opens in its associated program.
 class TSEOModalDetailForm : public host::TCustomDetailForm {
     Q_OBJECT
 
