@@ -43,25 +43,46 @@ TEST_F(SeoModalDetailFormTest, TextModeShowsTheLinesInTheMemo)
     EXPECT_EQ(form.result(), QDialog::Accepted) << "Escape presses OK";
 }
 
-TEST_F(SeoModalDetailFormTest, DoubleClickOnALinkOpensIt)
+TEST_F(SeoModalDetailFormTest, ADoubleClickOpensOnlyAWebLink)
 {
-    const QStringList links{QStringLiteral("https://example.org/dokument/1"),
-                            QStringLiteral("/home/ana/SEO/Embeded_files/prilog.pdf")};
+    // As a document's external references may give them: only http and https open.
+    const std::pair<const char *, bool> links[] = {
+        {"https://example.org/dokument/1", true},
+        {"http://example.org/otpremnica?id=7", true},
+        {"file:///etc/passwd", false},
+        {R"(\\server\share\run.exe)", false},
+        {"/home/ana/SEO/Embeded_files/prilog.pdf", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+    };
+    QStringList lines;
+    for (const auto &[link, opens] : links)
+        lines << QString::fromUtf8(link);
     TSEOModalDetailForm form(nullptr, QStringLiteral("Spoljašnje referentne veze"), 500, 300,
-                             links, true);
+                             lines, true);
     form.show();
     EXPECT_FALSE(form.StatisticsMemo->isVisible());
     ASSERT_TRUE(form.ExternalRefLinkListLB->isVisible());
-    ASSERT_EQ(form.ExternalRefLinkListLB->count(), 2);
-
     QListWidget &list = *form.ExternalRefLinkListLB;
-    DoubleClick(list.viewport(), list.visualItemRect(list.item(1)).center());
-    ASSERT_EQ(Opened().size(), 1);
-    EXPECT_EQ(Opened()[0].Text, links[1]);
+    ASSERT_EQ(list.count(), int(std::size(links)));
 
-    // The second line stays selected; a double click below the lines opens nothing.
+    for (int row = 0; row < list.count(); ++row) {
+        const auto before = Opened().size();
+        list.scrollToItem(list.item(row));
+        DoubleClick(list.viewport(), list.visualItemRect(list.item(row)).center());
+        const bool opens = links[row].second;
+        ASSERT_EQ(Opened().size(), before + (opens ? 1 : 0)) << links[row].first;
+        if (opens) {
+            EXPECT_EQ(Opened().back().Text, lines[row]);
+        }
+        // Every link shows as written, never turned into a path.
+        EXPECT_EQ(list.item(row)->text(), lines[row]);
+    }
+
+    // A double click below the lines opens nothing.
+    const auto before = Opened().size();
     DoubleClick(list.viewport(), QPoint(20, list.viewport()->height() - 5));
-    EXPECT_EQ(Opened().size(), 1);
+    EXPECT_EQ(Opened().size(), before);
 }
 
 } // namespace
