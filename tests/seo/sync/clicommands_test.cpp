@@ -1,3 +1,4 @@
+#include "edispatchnote/hostilescenario.h"
 #include "edispatchnote/sandboxprocess.h"
 #include "support/testdatabase.h"
 
@@ -82,7 +83,15 @@ protected:
                                     {QStringLiteral("day"), QStringLiteral("2026-12-02")},
                                     {QStringLiteral("page"), 0},
                                     {QStringLiteral("status"), 500},
-                                    {QStringLiteral("Detail"), QStringLiteral("Kvar")}}}}};
+                                    {QStringLiteral("Detail"), QStringLiteral("Kvar")}},
+                        // d-e3's XML: a despatch advice of a supplier to the company.
+                        QJsonObject{{QStringLiteral("call"), QStringLiteral("ResourceById")},
+                                    {QStringLiteral("Id"), QStringLiteral("d-e3")},
+                                    {QStringLiteral("resource"), QStringLiteral("xml")},
+                                    {QStringLiteral("body"),
+                                     QString::fromUtf8(edntest::THostileScenario().Content(
+                                         edntest::THostileScenario().OtherNumber(),
+                                         edn::reXML))}}}}};
         m_sandbox = std::make_unique<edntest::TSandboxProcess>(scenario);
         ASSERT_TRUE(m_sandbox->IsRunning());
     }
@@ -457,6 +466,60 @@ TEST_F(CliCommandsTest, ShowPrintsTheRowItsEventsAndTheMessagesOfItsRequests)
         EXPECT_EQ(out, c.out);
         EXPECT_EQ(error, c.error);
     }
+}
+
+// download: the file into its folder and its path; for the XML what it gives; the service's
+// refusal with its status; a kind it does not know is a wrong argument.
+TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
+{
+    QString out;
+    ASSERT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                              QStringLiteral("2026-12-03")}
+                      + ServiceOptions(),
+                  out),
+              0)
+        << out.toStdString();
+    const auto idOf = [this](const char *seoId) {
+        QSqlQuery query(m_db.Connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT seodocumentid FROM seodocument "
+                                              "WHERE seoid = '%1'")
+                                   .arg(QLatin1String(seoId)))
+                    && query.next());
+        return query.value(0).toString();
+    };
+    const QString xml = QDir(m_config.filePath(QStringLiteral("data"))).filePath(
+        QStringLiteral("seo/seo-cli/SEO/Signed_XML_files/d-e3.xml"));
+    struct Case {
+        const char *seoId;
+        const char *kind;
+        int exitCode;
+        QString out;
+        QString error;
+    };
+    const Case cases[] = {
+        {"d-e3", "xml", 0,
+         xml + QStringLiteral("\nPartner: MINISTARSTVO FINANSIJA\nDatum izdavanja: 01.12.2026\n"
+                              "Adresa otpreme: KNEZA MILOŠA, Beograd, 11000\n"
+                              "Adresa odredišta: OBALA TAMIŠA bb, Pančevo, 26000\n"),
+         {}},
+        {"d-e4", "signature", 1, {},
+         QStringLiteral("HTTP Status Code 404 - Dokument d-e4 nema traženi resurs (signature).")},
+        {"d-e3", "invoice", 2, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString error;
+        EXPECT_EQ(Run({QStringLiteral("download"), idOf(c.seoId), QLatin1String(c.kind),
+                       QStringLiteral("--service-url"), m_sandbox->BaseUrl()},
+                      out, {{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}}, &error),
+                  c.exitCode)
+            << error.toStdString();
+        EXPECT_EQ(out, c.out);
+        if (c.exitCode != 2) {
+            EXPECT_EQ(error.trimmed(), c.error);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(xml).isFile()) << xml.toStdString();
 }
 
 TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
