@@ -1,0 +1,54 @@
+// What the list shows of an unlinked document, read from its XML: the partner is the other
+// side of the document, whichever the company is.
+#include <seo/actions/documentdetails.h>
+
+#include <edispatchnote/datetimes.h>
+#include <edispatchnote/envelope.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+edn::TParty Party(const char *name, const char *street, const char *city, int zone)
+{
+    edn::TParty party;
+    party.Name = QString::fromUtf8(name);
+    party.PostalAddress.StreetName = QString::fromUtf8(street);
+    party.PostalAddress.CityName = QString::fromUtf8(city);
+    party.PostalAddress.PostalZone = zone;
+    return party;
+}
+
+TEST(DocumentDetailsTest, ThePartnerIsTheOtherSide)
+{
+    edn::TRequest request;
+    request.IssueDate = edn::FromDate(QDate(2026, 12, 4));
+    request.SupplierParty = Party("Dobavljač d.o.o.", " Magacinska 1 ", "Beograd", 11000);
+    request.CustomerParty = Party("Kupac a.d.", "Partnerska 2", "Novi Sad", 0);
+    struct Case {
+        const char *name;
+        edn::TModel model;
+        bool received;
+        const char *partner;
+    };
+    const Case cases[] = {
+        {"despatch advice sent", edn::moDespatchAdvices, false, "Kupac a.d."},
+        {"despatch advice received", edn::moDespatchAdvices, true, "Dobavljač d.o.o."},
+        {"receipt advice sent", edn::moReceiptAdvices, false, "Dobavljač d.o.o."},
+        {"receipt advice received", edn::moReceiptAdvices, true, "Kupac a.d."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const seo::TDocumentDetails details = seo::DocumentDetailsOf(request, c.model, c.received);
+        EXPECT_EQ(details.Partner, QString::fromUtf8(c.partner));
+        EXPECT_EQ(details.IssueDate, QDate(2026, 12, 4));
+        // The supplier's address is where the goods leave from; a postal zone left out (0)
+        // is no part of an address.
+        EXPECT_EQ(details.DespatchAddress, QStringLiteral("Magacinska 1, Beograd, 11000"));
+        EXPECT_EQ(details.DeliveryAddress, QStringLiteral("Partnerska 2, Novi Sad"));
+    }
+    EXPECT_FALSE(seo::DocumentDetailsOf(edn::TRequest{}, edn::moDespatchAdvices, true)
+                     .IssueDate.isValid());
+}
+
+} // namespace
