@@ -615,15 +615,21 @@ void TSEODetailForm::GetResourceAndShow(edn::TResourceType kind)
     ShellOpen(path);
 }
 
-void TSEODetailForm::getEmbededFilesActionExecute()
+QString TSEODetailForm::SignedXmlOrDownload(bool &pending)
 {
     const QString xml = SignedXmlPath();
-    if (!QFileInfo(xml).isFile()) {
-        PendingEmbeddedFiles = true;
-        DownloadXMLActionExecute();
-        return;
-    }
-    ExtractEmbeddedFiles(xml);
+    if (QFileInfo(xml).isFile())
+        return xml;
+    pending = true;
+    DownloadXMLActionExecute();
+    return {};
+}
+
+void TSEODetailForm::getEmbededFilesActionExecute()
+{
+    const QString xml = SignedXmlOrDownload(PendingEmbeddedFiles);
+    if (!xml.isEmpty())
+        ExtractEmbeddedFiles(xml);
 }
 
 void TSEODetailForm::ExtractEmbeddedFiles(const QString &xmlPath)
@@ -654,13 +660,9 @@ void TSEODetailForm::ExtractEmbeddedFiles(const QString &xmlPath)
 
 void TSEODetailForm::getExternalReferenceLinksActionExecute()
 {
-    const QString xml = SignedXmlPath();
-    if (!QFileInfo(xml).isFile()) {
-        PendingExternalLinks = true;
-        DownloadXMLActionExecute();
-        return;
-    }
-    ShowExternalLinks(xml);
+    const QString xml = SignedXmlOrDownload(PendingExternalLinks);
+    if (!xml.isEmpty())
+        ShowExternalLinks(xml);
 }
 
 void TSEODetailForm::ShowExternalLinks(const QString &xmlPath)

@@ -119,6 +119,9 @@ private:
     // The signed XML's local path; raises host::Error for a document without usable
     // identifier.
     QString SignedXmlPath() const;
+    // The signed XML when it is here; otherwise pending is set and the XML downloaded, whose
+    // end runs the pending action with it, and the result is empty.
+    QString SignedXmlOrDownload(bool &pending);
     // What the actions after a download do with the downloaded XML.
     void ExtractEmbeddedFiles(const QString &xmlPath);
     void ShowExternalLinks(const QString &xmlPath);

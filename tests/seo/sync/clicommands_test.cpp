@@ -119,6 +119,29 @@ protected:
         return cli.exitCode();
     }
 
+    // The changes of 3 December fetched: d-e3 and d-e4 are listed.
+    void FetchDecemberThird()
+    {
+        QString out;
+        ASSERT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                                  QStringLiteral("2026-12-03")}
+                          + ServiceOptions(),
+                      out),
+                  0)
+            << out.toStdString();
+    }
+
+    // The seodocumentid of the row of an SEO identifier, as the commands take it.
+    QString SeoDocumentIdOf(const char *seoId)
+    {
+        QSqlQuery query(m_db.Connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT seodocumentid FROM seodocument "
+                                              "WHERE seoid = '%1'")
+                                   .arg(QLatin1String(seoId)))
+                    && query.next());
+        return query.value(0).toString();
+    }
+
     QStringList ServiceOptions() const
     {
         return {QStringLiteral("--service-url"), m_sandbox->BaseUrl(), QStringLiteral("--api-key"),
@@ -473,20 +496,7 @@ TEST_F(CliCommandsTest, ShowPrintsTheRowItsEventsAndTheMessagesOfItsRequests)
 TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
 {
     QString out;
-    ASSERT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
-                              QStringLiteral("2026-12-03")}
-                      + ServiceOptions(),
-                  out),
-              0)
-        << out.toStdString();
-    const auto idOf = [this](const char *seoId) {
-        QSqlQuery query(m_db.Connection());
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT seodocumentid FROM seodocument "
-                                              "WHERE seoid = '%1'")
-                                   .arg(QLatin1String(seoId)))
-                    && query.next());
-        return query.value(0).toString();
-    };
+    FetchDecemberThird();
     const QString xml = QDir(m_config.filePath(QStringLiteral("data"))).filePath(
         QStringLiteral("seo/seo-cli/SEO/Signed_XML_files/d-e3.xml"));
     struct Case {
@@ -509,7 +519,7 @@ TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         QString error;
-        EXPECT_EQ(Run({QStringLiteral("download"), idOf(c.seoId), QLatin1String(c.kind),
+        EXPECT_EQ(Run({QStringLiteral("download"), SeoDocumentIdOf(c.seoId), QLatin1String(c.kind),
                        QStringLiteral("--service-url"), m_sandbox->BaseUrl()},
                       out, {{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}}, &error),
                   c.exitCode)
@@ -525,12 +535,7 @@ TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
 TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
 {
     QString out;
-    ASSERT_EQ(Run(QStringList{QStringLiteral("fetch-changes"), QStringLiteral("--from"),
-                              QStringLiteral("2026-12-03")}
-                      + ServiceOptions(),
-                  out),
-              0)
-        << out.toStdString();
+    FetchDecemberThird();
     struct Case {
         const char *seoId;
         int exitCode;
@@ -553,13 +558,8 @@ TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seoId);
-        QSqlQuery query(m_db.Connection());
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT seodocumentid FROM seodocument "
-                                              "WHERE seoid = '%1'")
-                                   .arg(QLatin1String(c.seoId)))
-                    && query.next());
         QString error;
-        EXPECT_EQ(Run({QStringLiteral("status"), query.value(0).toString(),
+        EXPECT_EQ(Run({QStringLiteral("status"), SeoDocumentIdOf(c.seoId),
                        QStringLiteral("--service-url"), m_sandbox->BaseUrl()},
                       out, {{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}}, &error),
                   c.exitCode);
