@@ -39,7 +39,8 @@ void Download(edn::TResourceType kind, bool open, const ModuleSession &session)
         // The file is there whether or not it reads; what does not read is said, not hidden.
         try {
             const seo::TDocumentDetails details = seo::DocumentDetailsOf(
-                seo::ReadDocumentXml(*service, path), seo::ModelOf(type), direction.toInt() == 1);
+                seo::ReadDocumentXml(*service, path), seo::ModelOf(type),
+                                            seo::RoleOf(direction));
             PrintLine(QStringLiteral("Partner: ") + details.Partner);
             PrintLine(QStringLiteral("Datum izdavanja: ")
                       + details.IssueDate.toString(QStringLiteral("dd.MM.yyyy")));

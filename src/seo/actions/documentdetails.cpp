@@ -20,10 +20,11 @@ QString AddressOf(const edn::TParty &party)
 } // namespace
 
 TDocumentDetails DocumentDetailsOf(const edn::TRequest &request, edn::TModel model,
-                                   bool received)
+                                   edn::TRole role)
 {
     TDocumentDetails details;
-    const bool supplier = (model == edn::moReceiptAdvices) != received;
+    const bool supplier = role == edn::roCustomer
+                          || (role != edn::roSupplier && model == edn::moReceiptAdvices);
     details.Partner = supplier ? request.SupplierParty.Name : request.CustomerParty.Name;
     details.IssueDate = request.IssueDate == 0 ? QDate() : edn::DatePart(request.IssueDate);
     details.DespatchAddress = AddressOf(request.SupplierParty);

@@ -23,11 +23,12 @@ struct TDocumentDetails {
     bool operator==(const TDocumentDetails &) const = default;
 };
 
-// The details of a document read by ParseXML, of the model it was downloaded as. The partner is
-// the other side: the customer of a despatch advice and the supplier of a receipt advice the
-// company sent or carries, the sender of one it received (received: direction 1), never the
-// company itself. A postal zone the document left out (0) is not part of the address.
+// The details of a document read by ParseXML, of the model it was downloaded as, for the
+// company in role (the role of the row's direction). The partner is the other side, never the
+// company: the customer when the company is the supplier, the supplier when it is the
+// customer; to a carrier, the customer of a despatch advice and the supplier of a receipt
+// advice. A postal zone the document left out (0) is not part of the address.
 TDocumentDetails DocumentDetailsOf(const edn::TRequest &request, edn::TModel model,
-                                   bool received);
+                                   edn::TRole role);
 
 } // namespace seo

@@ -540,7 +540,7 @@ void TSEODetailForm::DownloadXMLActionExecute()
             path = DownloadResource(*service, apiKey, direction, type, seoId, edn::reXML, folder);
             try {
                 details = DocumentDetailsOf(ReadDocumentXml(*service, path), ModelOf(type),
-                                            direction.toInt() == 1);
+                                            RoleOf(direction));
             } catch (const host::Error &error) {
                 unreadable = error.Text();
             }

@@ -28,18 +28,20 @@ TEST(DocumentDetailsTest, ThePartnerIsTheOtherSide)
     struct Case {
         const char *name;
         edn::TModel model;
-        bool received;
+        edn::TRole role; // the company's
         const char *partner;
     };
     const Case cases[] = {
-        {"despatch advice sent", edn::moDespatchAdvices, false, "Kupac a.d."},
-        {"despatch advice received", edn::moDespatchAdvices, true, "Dobavljač d.o.o."},
-        {"receipt advice sent", edn::moReceiptAdvices, false, "Dobavljač d.o.o."},
-        {"receipt advice received", edn::moReceiptAdvices, true, "Kupac a.d."},
+        {"despatch advice sent", edn::moDespatchAdvices, edn::roSupplier, "Kupac a.d."},
+        {"despatch advice received", edn::moDespatchAdvices, edn::roCustomer, "Dobavljač d.o.o."},
+        {"despatch advice carried", edn::moDespatchAdvices, edn::roCarrier, "Kupac a.d."},
+        {"receipt advice sent", edn::moReceiptAdvices, edn::roCustomer, "Dobavljač d.o.o."},
+        {"receipt advice received", edn::moReceiptAdvices, edn::roSupplier, "Kupac a.d."},
+        {"receipt advice carried", edn::moReceiptAdvices, edn::roCarrier, "Dobavljač d.o.o."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const seo::TDocumentDetails details = seo::DocumentDetailsOf(request, c.model, c.received);
+        const seo::TDocumentDetails details = seo::DocumentDetailsOf(request, c.model, c.role);
         EXPECT_EQ(details.Partner, QString::fromUtf8(c.partner));
         EXPECT_EQ(details.IssueDate, QDate(2026, 12, 4));
         // The supplier's address is where the goods leave from; a postal zone left out (0)
@@ -47,7 +49,7 @@ TEST(DocumentDetailsTest, ThePartnerIsTheOtherSide)
         EXPECT_EQ(details.DespatchAddress, QStringLiteral("Magacinska 1, Beograd, 11000"));
         EXPECT_EQ(details.DeliveryAddress, QStringLiteral("Partnerska 2, Novi Sad"));
     }
-    EXPECT_FALSE(seo::DocumentDetailsOf(edn::TRequest{}, edn::moDespatchAdvices, true)
+    EXPECT_FALSE(seo::DocumentDetailsOf(edn::TRequest{}, edn::moDespatchAdvices, edn::roCustomer)
                      .IssueDate.isValid());
 }
 
