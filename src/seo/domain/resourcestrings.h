@@ -173,10 +173,22 @@ inline const QString SEO_DOC_IMPORT_ADD_PARTNER_PROMPT = QStringLiteral(
 // "%1" is the differing detail, "%2" the stored value, "%3" the document's value. The two
 // lines are separated by a line feed followed by a carriage return.
 inline const QString SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT = QStringLiteral(
-    "Informacije o ''%1'' u dokumentu koji uvozite razlikuju se od onih koje ste sačuvali.\n\r"
+    "Informacije o '%1' u dokumentu koji uvozite razlikuju se od onih koje ste sačuvali.\n\r"
     "Da li želite da zamenite vrednost %2 iz vaše evidencije sa %3 koju daje dokument?");
 inline const QString SEO_DOC_IMPORT_PARTNER_DETAILS_UPDATED =
     QStringLiteral("Detalji o partneru su uspešno ažurirani.");
+// "%1" is the host document the row was linked to.
+inline const QString SEO_IMPORT_LINKED_MEANWHILE_FMT = QStringLiteral(
+    "Dokument je u međuvremenu povezan sa dokumentom %1 (verovatno na drugoj radnoj stanici), "
+    "pa se ne uvozi ponovo.");
+// "%1" is the kind the row expects.
+inline const QString SEO_IMPORT_WRONG_KIND_FMT = QStringLiteral(
+    "XML datoteka ne sadrži %1, pa ne može da se uveze za ovaj dokument.");
+// "%1" is the number in the file, "%2" the row's.
+inline const QString SEO_IMPORT_WRONG_NUMBER_FMT = QStringLiteral(
+    "XML datoteka sadrži dokument broj „%1“, a ovaj dokument je broj „%2“, pa se ne uvozi.");
+inline const QString SEO_IMPORT_DESPATCH_ADVICE = QStringLiteral("otpremnicu");
+inline const QString SEO_IMPORT_RECEIPT_ADVICE = QStringLiteral("prijemnicu");
 inline const QString PARTNER_NUMBER = QStringLiteral("Matični broj");
 inline const QString PARTNER_JBKJS = QStringLiteral("JBKJS");
 

@@ -5,6 +5,8 @@
 #include "seosql.h"
 
 #include <seo/domain/documentdirection.h>
+#include <seo/import/importlookups.h>
+#include <seo/import/partnerplanner.h>
 #include <seo/domain/localfilenames.h>
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
@@ -16,6 +18,7 @@
 #include <host/error.h>
 #include <host/hostfunctions.h>
 #include <host/hosttexts.h>
+#include <host/idocumentservice.h>
 #include <host/iconsole.h>
 #include <host/isecurityservice.h>
 
@@ -718,6 +721,120 @@ void TSEODM::SetFilesDir(int source, const QString &folder)
     QSettings local(LocalSettingsFile(), QSettings::IniFormat);
     local.beginGroup(res::SEO_MOD_NAME);
     local.setValue(QLatin1String(FolderSettings[source].key), folder);
+}
+
+std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope &envelope,
+                                                            const TImportQuestions &questions)
+{
+    SqlDataSet &list = *SeoDocumentZQ;
+    const edn::TRequest &request = envelope.Body.Request;
+    const QString type = list.Value(QStringLiteral("type")).toString();
+    const int direction = list.Value(QStringLiteral("seodirection")).toInt();
+    const bool receiptAdvice = type == QLatin1String("J");
+    if (list.Value(QStringLiteral("seoid")).toString().trimmed().isEmpty())
+        throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
+    if (request.RequestType != (receiptAdvice ? edn::rtReceiptAdvice : edn::rtDespatchAdvice))
+        throw host::Error(res::SEO_IMPORT_WRONG_KIND_FMT.arg(
+            receiptAdvice ? res::SEO_IMPORT_RECEIPT_ADVICE : res::SEO_IMPORT_DESPATCH_ADVICE));
+    const QString number = list.Value(QStringLiteral("number")).toString().trimmed();
+    if (request.Id.trimmed() != number)
+        throw host::Error(res::SEO_IMPORT_WRONG_NUMBER_FMT.arg(request.Id.trimmed(), number));
+
+    // Every question is asked before anything is written: the partner, then the carriers in
+    // the order of the stages.
+    const ImportLookups lookups(Connection());
+    TCompanyInfoDesc company;
+    GetCompanyInfo(company);
+    const PartnerPlanner planner(lookups, company, questions);
+    TImportPlan plan;
+    // The other side: the supplier of a despatch advice the company received, the customer of
+    // a receipt advice it received as the supplier.
+    const bool customerSide = receiptAdvice && direction < 0;
+    if (customerSide || request.SupplierPartyPresent) {
+        const auto partner =
+            planner.Choose(customerSide ? request.CustomerParty : request.SupplierParty);
+        if (!partner)
+            return std::nullopt;
+        plan.Partner = *partner;
+    }
+    const edn::TShipmentMethodType method = request.ShipmentMethodType;
+    const bool carriers = method == edn::smtSeller || method == edn::smtCarrier
+                          || method == edn::smtRecipient;
+    for (const edn::TShipmentStage &stage : request.Shipment.ShipmentStages) {
+        if (!carriers) {
+            plan.Carriers << TPartnerChoice{};
+            continue;
+        }
+        const auto carrier = planner.Choose(stage.CarrierParty);
+        if (!carrier)
+            return std::nullopt;
+        plan.Carriers << *carrier;
+    }
+
+    TImportTarget target;
+    target.SeoDocumentId = list.Value(QStringLiteral("seodocumentid")).toLongLong();
+    target.SeoDirection = direction;
+    host::TUserDesc user;
+    if (GetUser(user))
+        target.UserId = user.Id;
+    target.Currency = GetDefaultCurrency();
+    target.NextNumber = [this](const QString &typeCode, const QString &returnFlag) {
+        return GetDocumentNymber(typeCode, returnFlag, QDate::currentDate(), 0);
+    };
+    TImportedDocument imported;
+    try {
+        imported = DocumentImport(Connection(), lookups, request, plan).Write(target);
+    } catch (const host::Error &error) {
+        throw host::Error(res::SEO_DOC_IMPORT_ERROR_FMT + error.Text());
+    }
+    // The list shows the link as saved.
+    if (list.DataSetState() == SqlDataSet::State::Browse)
+        list.RefreshRow();
+    return imported;
+}
+
+QString TSEODM::GetDocumentNymber(const QString &typeCode, const QString &returnFlag,
+                                  const QDate &date, int unit) const
+{
+    const auto console = GlobalConsole();
+    auto *documents = console ? console->Find<host::IDocumentService>() : nullptr;
+    return documents ? documents->NextDocumentNumber(typeCode, returnFlag, date, unit) : QString();
+}
+
+QString TSEODM::GetDefaultCurrency() const
+{
+    QSqlQuery query(Connection());
+    host::ExecOrThrow(query, QStringLiteral(
+        "SELECT code FROM currency AS cur WHERE cur.status = 'primary' ORDER BY currencyid LIMIT 1"));
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+bool TSEODM::GetTaxID(double rate, qint64 &taxId) const
+{
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT taxid, name, description FROM `tax` WHERE `value` = ? ORDER BY taxid"));
+    query.addBindValue(QString::number(rate, 'f', 2));
+    host::ExecOrThrow(query);
+    QList<std::tuple<qint64, QString, QString>> taxes;
+    while (query.next())
+        taxes.append({query.value(0).toLongLong(), query.value(1).toString(),
+                      query.value(2).toString()});
+    taxId = -1;
+    if (taxes.isEmpty())
+        return false;
+    if (taxes.size() == 1 || rate != 0) {
+        taxId = std::get<0>(taxes.first());
+        return true;
+    }
+    for (const auto &[id, name, description] : std::as_const(taxes)) {
+        if (name.startsWith(QLatin1Char('1'), Qt::CaseInsensitive)
+            && description.startsWith(QLatin1String("Oslobo"), Qt::CaseInsensitive)) {
+            taxId = id;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace seo

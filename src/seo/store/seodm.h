@@ -10,6 +10,9 @@
 #include "importoptions.h"
 #include "sqldataset.h"
 
+#include <seo/import/documentimport.h>
+#include <seo/import/importquestions.h>
+
 #include <edispatchnote/enums.h>
 #include <edispatchnote/servicesettings.h>
 #include <host/customdm.h>
@@ -98,6 +101,24 @@ public:
 
     static void SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
                                 edn::TModel &model);
+
+    // Imports the received document of the current row from its parsed XML as a host
+    // document: the questions about its partners first, then everything written in one
+    // transaction with the row's link, which the list then shows. The file must be the row's
+    // document: of its kind and number, the row with an SEO identifier. nullopt when the user
+    // declined a partner (nothing is written). Raises host::Error: the refusals above as they
+    // are, a failure of the writing as "Error happened with message generated: " and its text.
+    std::optional<TImportedDocument> ImportDocumentData(const edn::TEnvelope &envelope,
+                                                        const TImportQuestions &questions);
+    // The host's next number of a document type, for a return ("y") or not ("n"); empty
+    // without the host's document service.
+    QString GetDocumentNymber(const QString &typeCode, const QString &returnFlag,
+                              const QDate &date, int unit) const;
+    // The code of the primary currency; empty when there is none.
+    QString GetDefaultCurrency() const;
+    // The tax of a rate: of several zero rates the exemption ("1…" named, described
+    // "Oslobo…"), of several other rates the first by id. False (taxId -1) when none fits.
+    bool GetTaxID(double rate, qint64 &taxId) const;
 
     QString GetSeoDescription(const QString &code) const;
     QString GetSeoName(const QString &caption) const;

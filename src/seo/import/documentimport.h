@@ -1,0 +1,66 @@
+#pragma once
+
+#include "importplan.h"
+
+#include <edispatchnote/envelope.h>
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace seo {
+
+class ImportLookups;
+
+// The host document a received document became.
+struct TImportedDocument {
+    qint64 DocumentId = 0;
+    QString Number;
+    QString PartnerName;
+    QDate IssueDate;
+    // Details of an existing partner were taken over from the document.
+    bool PartnerUpdated = false;
+};
+
+// The SEO row an import links, and what the new host document takes from the host.
+struct TImportTarget {
+    qint64 SeoDocumentId = 0;
+    int SeoDirection = 0;
+    qint64 UserId = 0;
+    QString Currency;
+    // The host's next number for a document type and return flag ("y"/"n"), taken inside the
+    // import's transaction.
+    std::function<QString(const QString &typeCode, const QString &returnFlag)> NextNumber;
+};
+
+// Writes a received document as a host document, whole or not at all: the partners added or
+// updated as planned, the document, its shipment, its stages and its items, and the link of
+// the SEO row, in one transaction. The SEO row is read again, locked, inside it: when another
+// workstation has linked it meanwhile nothing is written. Raises host::Error (the transaction
+// rolled back) on any failure.
+class DocumentImport {
+public:
+    DocumentImport(const QSqlDatabase &connection, const ImportLookups &lookups,
+                   const edn::TRequest &request, const TImportPlan &plan);
+
+    TImportedDocument Write(const TImportTarget &target) const;
+
+private:
+    // The partner of a choice, added or updated now; 0 for none.
+    qint64 ApplyChoice(const TPartnerChoice &choice, bool &updated) const;
+    qint64 InsertDocument(const TImportTarget &target, qint64 partnerId,
+                          const QString &number) const;
+    qint64 InsertDocumentShipment(qint64 documentId) const;
+    void InsertShipmentStages(qint64 shipmentId, const QList<qint64> &carrierIds) const;
+    void InsertDocumentItems(qint64 documentId, qint64 partnerId) const;
+    void LinkSeoDocument(const TImportTarget &target, qint64 documentId) const;
+
+    QSqlDatabase m_connection;
+    const ImportLookups &m_lookups;
+    const edn::TRequest &m_request;
+    const TImportPlan &m_plan;
+};
+
+} // namespace seo

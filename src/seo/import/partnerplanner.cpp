@@ -1,0 +1,57 @@
+#include "partnerplanner.h"
+
+#include "importlookups.h"
+
+#include <seo/domain/resourcestrings.h>
+
+namespace seo {
+
+PartnerPlanner::PartnerPlanner(const ImportLookups &lookups, const TCompanyInfoDesc &company,
+                               const TImportQuestions &questions)
+    : m_lookups(lookups)
+    , m_company(company)
+    , m_questions(questions)
+{}
+
+bool PartnerPlanner::IsOwnCompany(const edn::TParty &party) const
+{
+    return !ImportLookups::BareTaxNumber(party.CompanyId).isEmpty()
+           && ImportLookups::BareTaxNumber(party.CompanyId)
+                  == ImportLookups::BareTaxNumber(m_company.Code)
+           && party.PublicFundsUserNumber.trimmed() == m_company.DebitorCompanyNumber.trimmed();
+}
+
+std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party) const
+{
+    TPartnerChoice choice;
+    choice.Party = party;
+    if (IsOwnCompany(party) || ImportLookups::BareTaxNumber(party.CompanyId).isEmpty())
+        return choice;
+    const std::optional<TStoredPartner> stored =
+        m_lookups.FindPartner(party.CompanyId, party.PublicFundsUserNumber);
+    if (!stored) {
+        if (!m_questions.Ask(res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(
+                party.Name, ImportLookups::BareTaxNumber(party.CompanyId)))) {
+            m_questions.Tell(res::SEO_DOC_IMPORT_CANCELED);
+            return std::nullopt;
+        }
+        choice.What = TPartnerChoice::Kind::New;
+        return choice;
+    }
+    choice.What = TPartnerChoice::Kind::Existing;
+    choice.PartnerId = stored->PartnerId;
+    // A value the document leaves blank never clears the stored one.
+    const auto differs = [this](const QString &caption, const QString &storedValue,
+                                const QString &documentValue) {
+        const QString given = documentValue.trimmed();
+        return !given.isEmpty() && storedValue.trimmed() != given
+               && m_questions.Ask(res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT.arg(
+                   caption, storedValue.trimmed(), given));
+    };
+    choice.UpdateNumber = differs(res::PARTNER_NUMBER, stored->Number, party.RegistrationNumber);
+    choice.UpdateDebtorCompanyNumber =
+        differs(res::PARTNER_JBKJS, stored->DebtorCompanyNumber, party.PublicFundsUserNumber);
+    return choice;
+}
+
+} // namespace seo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "importquestions.h"
+#include "partnerchoice.h"
+
+#include <seo/store/companyinfodesc.h>
+
+#include <optional>
+
+namespace seo {
+
+class ImportLookups;
+
+// Decides, asking the user where the host's partners and the document differ, what the import
+// does with each party, before anything is written: the company itself gets no partner; a
+// party of the host's partners is that partner, and the user may agree to take over a
+// registration or public-funds number the document gives differently; a party the host does
+// not know is added if the user agrees.
+class PartnerPlanner {
+public:
+    PartnerPlanner(const ImportLookups &lookups, const TCompanyInfoDesc &company,
+                   const TImportQuestions &questions);
+
+    // nullopt when the user declined to add the party (the user is told that the import is
+    // cancelled).
+    std::optional<TPartnerChoice> Choose(const edn::TParty &party) const;
+
+    // The company itself: its tax number and public-funds number, trimmed and without "RS".
+    bool IsOwnCompany(const edn::TParty &party) const;
+
+private:
+    const ImportLookups &m_lookups;
+    const TCompanyInfoDesc &m_company;
+    const TImportQuestions &m_questions;
+};
+
+} // namespace seo
