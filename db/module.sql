@@ -38,8 +38,14 @@ CREATE TABLE IF NOT EXISTS seodocument (
     transportationstartdate     DATETIME     NULL,
     deliveryconfirmationdateutc DATETIME     NULL,
     seodocumentts               DATETIME     NULL DEFAULT CURRENT_TIMESTAMP,
-    -- partner of a document not linked to a host document
-    partnername                 VARCHAR(150) NULL,
+    -- the partner read from the document's XML (empty when it names none), shown while no host
+    -- document gives one; NULL until the XML has been read
+    partnername                 VARCHAR(500) NULL,
+    -- the issue date and the two addresses read from the XML, shown while the document is
+    -- not linked
+    xmlissuedate                DATE         NULL,
+    xmldespatchaddress          VARCHAR(500) NULL,
+    xmldeliveryaddress          VARCHAR(500) NULL,
     -- for the change merge: the date of the change that wrote each of the columns a change
     -- carries (number, object codes, flags, cancel reason, dates), as a JSON object, so that
     -- an older change never overwrites a newer one whatever order they are merged in
@@ -164,3 +170,10 @@ PREPARE seo_step FROM @seo_sql; EXECUTE seo_step; DEALLOCATE PREPARE seo_step;
 CREATE INDEX IF NOT EXISTS idx_seodocument_number ON seodocument (number);
 CREATE INDEX IF NOT EXISTS idx_seodocument_seodirection ON seodocument (seodirection);
 CREATE INDEX IF NOT EXISTS idx_seodocument_type ON seodocument (type);
+
+-- The details read from a received document's XML, for a database made before they were kept.
+ALTER TABLE seodocument
+    MODIFY partnername VARCHAR(500) NULL,
+    ADD COLUMN IF NOT EXISTS xmlissuedate DATE NULL,
+    ADD COLUMN IF NOT EXISTS xmldespatchaddress VARCHAR(500) NULL,
+    ADD COLUMN IF NOT EXISTS xmldeliveryaddress VARCHAR(500) NULL;
