@@ -1,0 +1,56 @@
+#include "xmlfilethrd.h"
+
+#include "documentroute.h"
+#include "resourcedownload.h"
+
+#include <seo/domain/resourcestrings.h>
+
+#include <edispatchnote/iedispatchnote.h>
+
+namespace seo {
+
+TXMLFileThrd::TXMLFileThrd(edn::IEDispatchNote &service, QString apiKey, QString folder,
+                           TDocumentRef document)
+    : m_service(service)
+    , m_apiKey(std::move(apiKey))
+    , m_folder(std::move(folder))
+{
+    m_status.Document = std::move(document);
+}
+
+void TXMLFileThrd::Start()
+{
+    m_thread = std::jthread([this] { Run(); });
+}
+
+void TXMLFileThrd::Run()
+{
+    // Nothing may leave the thread: a failure becomes the document's error.
+    try {
+        DownloadAndRead();
+    } catch (const std::exception &error) {
+        m_status.Error = QString::fromUtf8(error.what());
+    } catch (...) {
+        m_status.Error = QStringLiteral("neočekivana greška");
+    }
+    Q_EMIT Done();
+}
+
+void TXMLFileThrd::DownloadAndRead()
+{
+    const TDocumentRef &document = m_status.Document;
+    const QString path = DownloadResource(m_service, m_apiKey, document.Direction, document.Type,
+                                          document.SeoId, edn::reXML, m_folder);
+    edn::TEnvelope envelope;
+    edn::TProblemDetails problem;
+    if (!m_service.ParseXML(path, envelope, problem)) {
+        m_status.Error = problem.Detail.isEmpty()
+                             ? res::PHARSING_XML_ERR
+                             : res::PHARSING_XML_ERR + QStringLiteral("\r\n") + problem.Detail;
+        return;
+    }
+    m_status.Details = DocumentDetailsOf(envelope.Body.Request, ModelOf(document.Type),
+                                         document.Direction.toInt() == 1);
+}
+
+} // namespace seo
