@@ -490,11 +490,18 @@ TEST_F(SeoViewerFormTest, ListFindsItsDocumentAgainAfterAFetch)
 
 TEST_F(SeoViewerFormTest, ActionsOpenTheirDialogs)
 {
+    // A received document without details enables "XML datoteke"; without a key its run is
+    // refused before anything reaches a service.
+    AddSeoRow({.Id = 1, .Direction = 1});
+    SEODM()->SeoDocumentZQ->Open();
+    SEODM()->SetApiKey(QString());
     const ModalCloser closer;
     m_form->SEOOptions->trigger();
     m_form->GetChangesAction->trigger();
+    m_form->GetXMLsAction->trigger();
     EXPECT_EQ(closer.Opened(), (QStringList{QStringLiteral("seo::TSEOOptionsForm"),
-                                            QStringLiteral("seo::TSEOGetChangesForm")}));
+                                            QStringLiteral("seo::TSEOGetChangesForm"),
+                                            QStringLiteral("seo::TSEOGetXMLFilesForm")}));
 }
 
 } // namespace
