@@ -23,8 +23,8 @@ struct TXMLFileStatus;
 // "XML datoteke": downloads the XML of every received document of the list that has no
 // details yet, one after the other, with a coloured status line per document, and stores the
 // partner, issue date and addresses read from it. The run starts once, right after the form
-// is first shown; afterwards the hidden default button "Preuzmi XML datoteke" (Enter) runs it
-// again.
+// is first shown, not each time it becomes active again; the form's action, the hidden button
+// "Preuzmi XML datoteke", is disabled while a run goes on.
 class TSEOGetXMLFilesForm : public QDialog {
     Q_OBJECT
 

@@ -132,11 +132,12 @@ TEST_F(SeoGetXMLFilesFormTest, RunsOnceAfterItIsFirstShown)
     QApplication::setActiveWindow(&form);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&form, &activate);
-    QTest::qWait(50);
+    // What a new activation would have queued is served here.
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.Runs(), 1);
     EXPECT_EQ(m_sandbox->UntimedCalls().size(), kDocuments);
 
-    // Enter (the hidden default button) runs it again, for the document still without details.
+    // The form's action runs it again, for the document still without details.
     ASSERT_TRUE(form.GetXMLFilesButton()->isDefault());
     EXPECT_FALSE(form.GetXMLFilesButton()->isVisible());
     form.GetXMLFilesButton()->click();
