@@ -38,18 +38,18 @@ CREATE TABLE IF NOT EXISTS seodocument (
     transportationstartdate     DATETIME     NULL,
     deliveryconfirmationdateutc DATETIME     NULL,
     seodocumentts               DATETIME     NULL DEFAULT CURRENT_TIMESTAMP,
-    -- the partner read from the document's XML (empty when it names none), shown while no host
-    -- document gives one; NULL until the XML has been read
+    -- the partner shown while no host document names one: read from the document's XML
+    -- (empty when the XML names none); NULL while not known
     partnername                 VARCHAR(500) NULL,
-    -- the issue date and the two addresses read from the XML, shown while the document is
-    -- not linked
-    xmlissuedate                DATE         NULL,
-    xmldespatchaddress          VARCHAR(500) NULL,
-    xmldeliveryaddress          VARCHAR(500) NULL,
     -- for the change merge: the date of the change that wrote each of the columns a change
     -- carries (number, object codes, flags, cancel reason, dates), as a JSON object, so that
     -- an older change never overwrites a newer one whatever order they are merged in
     changedates                 TEXT         NULL,
+    -- the issue date and the two addresses read from the XML, shown while the document is
+    -- not linked (last, where an upgraded database gets them too)
+    xmlissuedate                DATE         NULL,
+    xmldespatchaddress          VARCHAR(500) NULL,
+    xmldeliveryaddress          VARCHAR(500) NULL,
     PRIMARY KEY (seodocumentid),
     -- one row per document and side, whoever merges; rows without a service id are free
     UNIQUE KEY uq_seodocument_seoid (seoid, seodirection),
