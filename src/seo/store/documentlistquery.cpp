@@ -50,6 +50,7 @@ const QStringList TableColumns{
     QStringLiteral("xmldeliveryaddress"),
 };
 
+// A row not linked to a host document (documentid NULL, or 0 as older rows have it).
 const QString Unlinked = QStringLiteral("IFNULL(sd.documentid,0)=0");
 
 // The address a row shows: an unlinked row the one read from its XML, else the service's
@@ -94,7 +95,7 @@ const std::vector<Computed> &ComputedColumns()
 {
     const QString d = QStringLiteral("d");
     static const std::vector<Computed> columns{
-        {"DocumentNumber", QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.`number`, d.`number`)"),
+        {"DocumentNumber", QStringLiteral("IF(%1, sd.`number`, d.`number`)").arg(Unlinked),
          {d}},
         // The host document's partner; without one, the partner read from the XML.
         {"DocPartner", QStringLiteral("IFNULL(p.`name`, sd.partnername)"),

@@ -7,7 +7,6 @@
 #include <QPixmap>
 
 #include <array>
-
 #include <cmath>
 #include <functional>
 
