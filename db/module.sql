@@ -38,12 +38,18 @@ CREATE TABLE IF NOT EXISTS seodocument (
     transportationstartdate     DATETIME     NULL,
     deliveryconfirmationdateutc DATETIME     NULL,
     seodocumentts               DATETIME     NULL DEFAULT CURRENT_TIMESTAMP,
-    -- partner of a document not linked to a host document
-    partnername                 VARCHAR(150) NULL,
+    -- the partner shown while no host document names one: read from the document's XML
+    -- (empty when the XML names none); NULL while not known
+    partnername                 VARCHAR(500) NULL,
     -- for the change merge: the date of the change that wrote each of the columns a change
     -- carries (number, object codes, flags, cancel reason, dates), as a JSON object, so that
     -- an older change never overwrites a newer one whatever order they are merged in
     changedates                 TEXT         NULL,
+    -- the issue date and the two addresses read from the XML, shown while the document is
+    -- not linked (last, where an upgraded database gets them too)
+    xmlissuedate                DATE         NULL,
+    xmldespatchaddress          VARCHAR(500) NULL,
+    xmldeliveryaddress          VARCHAR(500) NULL,
     PRIMARY KEY (seodocumentid),
     -- one row per document and side, whoever merges; rows without a service id are free
     UNIQUE KEY uq_seodocument_seoid (seoid, seodirection),
@@ -164,3 +170,10 @@ PREPARE seo_step FROM @seo_sql; EXECUTE seo_step; DEALLOCATE PREPARE seo_step;
 CREATE INDEX IF NOT EXISTS idx_seodocument_number ON seodocument (number);
 CREATE INDEX IF NOT EXISTS idx_seodocument_seodirection ON seodocument (seodirection);
 CREATE INDEX IF NOT EXISTS idx_seodocument_type ON seodocument (type);
+
+-- The details read from a received document's XML, for a database made before they were kept.
+ALTER TABLE seodocument
+    MODIFY partnername VARCHAR(500) NULL,
+    ADD COLUMN IF NOT EXISTS xmlissuedate DATE NULL,
+    ADD COLUMN IF NOT EXISTS xmldespatchaddress VARCHAR(500) NULL,
+    ADD COLUMN IF NOT EXISTS xmldeliveryaddress VARCHAR(500) NULL;

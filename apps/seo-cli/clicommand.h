@@ -10,7 +10,8 @@ enum TCliExit : int {
     // Done; for fetch-changes: every change of the days was stored.
     ExitComplete = 0,
     // Failed; for fetch-changes: something was not stored (a failed or unreadable answer of
-    // the service, a change the database refused); the log lines say what. For a command on
+    // the service, a change the database refused); the log lines say what. For
+    // download-missing: a document's XML could not be downloaded, read or stored. For a command on
     // one document: the document is not on the list, or the service, the checks or the
     // database refused; standard error says why. For request also: the service took the
     // request (its identifier is on standard output), but the user was not stamped on the

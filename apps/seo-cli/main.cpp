@@ -1,6 +1,7 @@
 // seo-cli: headless commands over the module's code, one subcommand per task.
 #include "clicommand.h"
 #include "downloadcommand.h"
+#include "downloadmissingcommand.h"
 #include "fetchchangescommand.h"
 #include "linkcommand.h"
 #include "listcommand.h"
@@ -22,7 +23,7 @@ QList<TCliCommand> Commands()
 {
     return {ParseXmlCommand(), FetchChangesCommand(), ListCommand(), ShowCommand(),
             StatusCommand(), LinkCommand(), UnlinkCommand(), RequestCommand(),
-            DownloadCommand()};
+            DownloadCommand(), DownloadMissingCommand()};
 }
 
 void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
@@ -36,6 +37,8 @@ void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
                      "  1  failed; fetch-changes: something was not stored (the service failed\n"
                      "     or answered unreadably, or the database refused a change): the red\n"
                      "     lines of the log say what, and fetching the same days again is safe;\n"
+                     "     download-missing: a document's XML could not be downloaded, read or\n"
+                     "     stored (its GREŠKA line says why);\n"
                      "     show, status, link, unlink, request, download: the document is not on the list,\n"
                      "     or the service, the checks or the database refused: standard error\n"
                      "     says why; request: also when the service took the request (its\n"

@@ -39,10 +39,8 @@ TActionState Rule(TActionId action, const TRowSnapshot &row)
     case TActionId::SubscribeAction:
     case TActionId::TaxExemptionsTB:
         return {false, false};
-    // The bulk XML download has no form in the module yet; until it has, the action stays
-    // disabled rather than following the list's inbound documents without details.
     case TActionId::GetXMLsAction:
-        return {true, false};
+        return {true, row.InboundWithoutDetails};
     // Requests about the company's own despatch advice need the host document it came from.
     // A request waits for the outcome of the last one of its kind: sent twice, it would be
     // refused or done twice. An acceptance and a rejection are one kind.

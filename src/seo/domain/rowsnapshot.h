@@ -26,6 +26,8 @@ struct TRowSnapshot {
     bool Editing = false;
     // The detail form's list of the document's local files holds at least one.
     bool HasLocalFiles = false;
+    // The list holds received documents whose details are still to be read from their XML.
+    bool InboundWithoutDetails = false;
     // The response codes of the requests about the document that await their outcome.
     QSet<int> AwaitedRequests = {};
 

@@ -46,14 +46,22 @@ const QStringList TableColumns{
     QStringLiteral("cancelreason"),     QStringLiteral("transportationstartdate"),
     QStringLiteral("deliveryconfirmationdateutc"), QStringLiteral("seodocumentts"),
     QStringLiteral("partnername"),      QStringLiteral("changedates"),
+    QStringLiteral("xmlissuedate"),     QStringLiteral("xmldespatchaddress"),
+    QStringLiteral("xmldeliveryaddress"),
 };
 
-// The address a row shows: an unlinked row the service's object code; a linked one the
-// address on the side the document travels from (despatch) or to (delivery).
-QString TravelAddress(const char *objectCode, const char *inboundAlias, const char *otherAlias)
+// A row not linked to a host document (documentid NULL, or 0 as older rows have it).
+const QString Unlinked = QStringLiteral("IFNULL(sd.documentid,0)=0");
+
+// The address a row shows: an unlinked row the one read from its XML, else the service's
+// object code; a linked one the address on the side the document travels from (despatch) or
+// to (delivery).
+QString TravelAddress(const char *xmlAddress, const char *objectCode, const char *inboundAlias,
+                      const char *otherAlias)
 {
-    return QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.%1, IF(%2, %3, %4))")
-        .arg(QLatin1String(objectCode), DirectionCondition(TDocumentDirection::Inbound),
+    return QStringLiteral("IF(%1, IFNULL(NULLIF(sd.%2,''), sd.%3), IF(%4, %5, %6))")
+        .arg(Unlinked, QLatin1String(xmlAddress), QLatin1String(objectCode),
+             DirectionCondition(TDocumentDirection::Inbound),
              ComposedAddressSql(QLatin1String(inboundAlias)),
              ComposedAddressSql(QLatin1String(otherAlias)));
 }
@@ -87,16 +95,21 @@ const std::vector<Computed> &ComputedColumns()
 {
     const QString d = QStringLiteral("d");
     static const std::vector<Computed> columns{
-        {"DocumentNumber", QStringLiteral("IF(IFNULL(sd.documentid,0)=0, sd.`number`, d.`number`)"),
+        {"DocumentNumber", QStringLiteral("IF(%1, sd.`number`, d.`number`)").arg(Unlinked),
          {d}},
-        {"DocPartner", QStringLiteral("p.`name`"), {d, QStringLiteral("p")}},
-        {"deliveryaddress", TravelAddress("deliveryaddressobjectcode", "w", "pa"),
+        // The host document's partner; without one, the partner read from the XML.
+        {"DocPartner", QStringLiteral("IFNULL(p.`name`, sd.partnername)"),
+         {d, QStringLiteral("p")}},
+        {"deliveryaddress",
+         TravelAddress("xmldeliveryaddress", "deliveryaddressobjectcode", "w", "pa"),
          {d, QStringLiteral("w"), QStringLiteral("pa")}},
-        {"despatchaddress", TravelAddress("despatchaddressobjectcode", "pa", "w"),
+        {"despatchaddress",
+         TravelAddress("xmldespatchaddress", "despatchaddressobjectcode", "pa", "w"),
          {d, QStringLiteral("w"), QStringLiteral("pa")}},
         {"warehouseid", QStringLiteral("d.warehouseid"), {d}},
         {"partneraddressid", QStringLiteral("d.partneraddressid"), {d}},
-        {"documentissuedate", QStringLiteral("d.documentissuedate"), {d}},
+        {"documentissuedate",
+         QStringLiteral("IF(%1, sd.xmlissuedate, d.documentissuedate)").arg(Unlinked), {d}},
         {"customerCode", QStringLiteral("p.code"), {d, QStringLiteral("p")}},
         {"customerPublicFundsUserNumber", QStringLiteral("p.debtorcompanynumber"),
          {d, QStringLiteral("p")}},
@@ -233,6 +246,21 @@ QString DocumentListQuery::ExistsSql(const ListCondition &extra) const
     conditions << extra;
     return QStringLiteral("SELECT EXISTS(SELECT 1 ") + From({}, conditions)
         + QLatin1Char(')');
+}
+
+ListCondition DocumentListQuery::WithoutDetails()
+{
+    return {QStringLiteral("sd.seodirection = 1 AND IFNULL(sd.seoid,'') <> '' "
+                           "AND p.`name` IS NULL AND sd.partnername IS NULL"),
+            {QStringLiteral("p")}};
+}
+
+QString DocumentListQuery::SelectSql(const QStringList &columns, const ListCondition &extra) const
+{
+    QList<ListCondition> conditions = Conditions();
+    conditions << extra;
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ')
+        + From({}, conditions) + QStringLiteral(" ORDER BY sd.") + DefaultOrder();
 }
 
 QString DocumentListQuery::KeyField() const

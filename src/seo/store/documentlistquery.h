@@ -11,7 +11,8 @@ namespace seo {
 // reads the same whether it is listed or found. A linked row shows the host document's
 // number and its addresses as the document travels: an outbound document is despatched from
 // the company's warehouse and delivered to the partner's address, an inbound one the other
-// way round. An unlinked row shows its own number and the service's object codes. Documents
+// way round. An unlinked row shows its own number, and the partner, issue date and addresses
+// read from its XML (the service's object codes while none are). Documents
 // assigned to the company as a third party are left out unless the carrier switch is on.
 class DocumentListQuery : public KeysetQuery {
 public:
@@ -26,6 +27,11 @@ public:
     QString Sql(const QString &sortedFields = {}) const;
     // Whether any row of the list also meets extra.
     QString ExistsSql(const ListCondition &extra) const;
+    // The columns of the rows of the list that also meet extra, in the default order.
+    QString SelectSql(const QStringList &columns, const ListCondition &extra) const;
+    // The received documents with a service identifier that show no partner: no host document's
+    // and none read from their XML yet (a document whose XML names none stores an empty one).
+    static ListCondition WithoutDetails();
 
     QString KeyField() const override;
     QString KeysSql(const QString &sortedFields) const override;

@@ -231,10 +231,44 @@ bool TSEODM::TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const
 {
     // The database looks, so that the rows of a long list need not be read for it.
     QSqlQuery query(dataSet.Connection());
-    const ListCondition inboundWithoutPartner{
-        QStringLiteral("p.`name` IS NULL AND sd.seodirection = 1"), {QStringLiteral("p")}};
-    host::ExecOrThrow(query, ListQuery()->ExistsSql(inboundWithoutPartner));
+    host::ExecOrThrow(query, ListQuery()->ExistsSql(DocumentListQuery::WithoutDetails()));
     return query.next() && query.value(0).toBool();
+}
+
+QList<TDocumentRef> TSEODM::DocumentsWithoutDetails() const
+{
+    QSqlQuery query(Connection());
+    query.setForwardOnly(true);
+    host::ExecOrThrow(query, ListQuery()->SelectSql({QStringLiteral("sd.seodocumentid"),
+                                                     QStringLiteral("sd.seoid"),
+                                                     QStringLiteral("sd.type"),
+                                                     QStringLiteral("sd.seodirection")},
+                                                    DocumentListQuery::WithoutDetails()));
+    QList<TDocumentRef> documents;
+    while (query.next())
+        documents.append({query.value(0).toLongLong(), query.value(1).toString(),
+                          query.value(2).toString(), query.value(3)});
+    return documents;
+}
+
+void TSEODM::StoreDocumentDetails(qint64 seoDocumentId, const TDocumentDetails &details) const
+{
+    // The columns hold 500 characters; a longer name or address is cut rather than refused.
+    constexpr int Width = 500;
+    const auto text = [](const QString &value) {
+        return QVariant(value.isNull() ? QStringLiteral("") : value.left(Width));
+    };
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "UPDATE seodocument SET partnername = ?, xmlissuedate = ?, xmldespatchaddress = ?, "
+        "xmldeliveryaddress = ? WHERE seodocumentid = ?"));
+    query.addBindValue(text(details.Partner));
+    query.addBindValue(details.IssueDate.isValid() ? QVariant(details.IssueDate)
+                                                   : QVariant(QMetaType(QMetaType::QDate)));
+    query.addBindValue(text(details.DespatchAddress));
+    query.addBindValue(text(details.DeliveryAddress));
+    query.addBindValue(seoDocumentId);
+    host::ExecOrThrow(query);
 }
 
 QString TSEODM::GetPartnerName(qint64 documentId) const
@@ -331,15 +365,18 @@ void TSEODM::LinkDocument(const host::TDocumentDesc &picked)
     // after it is saved and read again.
     list.SetValue(QStringLiteral("DocumentNumber"), picked.Number);
     list.SetValue(QStringLiteral("documentissuedate"), picked.IssueDate);
-    list.SetValue(QStringLiteral("DocPartner"), GetPartnerName(picked.DocumentId));
+    const QString partner = GetPartnerName(picked.DocumentId);
+    list.SetValue(QStringLiteral("DocPartner"), partner.isEmpty()
+                                                    ? list.Value(QStringLiteral("partnername"))
+                                                    : QVariant(partner));
     const QString warehouse = GetAndComposeAddress(picked.WarehouseId, QStringLiteral("warehouse"));
-    const QString partner =
+    const QString partnerAddress =
         GetAndComposeAddress(picked.PartnerAddressId, QStringLiteral("partneraddress"));
     const bool inbound = ReadDirection(list.Value(QStringLiteral("seodirection")),
                                        list.Value(QStringLiteral("type")).toString())
                          == TDocumentDirection::Inbound;
-    list.SetValue(QStringLiteral("despatchaddress"), inbound ? partner : warehouse);
-    list.SetValue(QStringLiteral("deliveryaddress"), inbound ? warehouse : partner);
+    list.SetValue(QStringLiteral("despatchaddress"), inbound ? partnerAddress : warehouse);
+    list.SetValue(QStringLiteral("deliveryaddress"), inbound ? warehouse : partnerAddress);
     SetUser(false);
 }
 
@@ -347,14 +384,21 @@ void TSEODM::UnlinkDocument()
 {
     SqlDataSet &list = *SeoDocumentZQ;
     list.Edit();
-    for (const char *field : {"documentid", "documentissuedate", "DocPartner"})
-        list.SetValue(QLatin1String(field), QVariant());
-    // The service's own number and object codes, as the list shows an unlinked document.
-    list.SetValue(QStringLiteral("DocumentNumber"), list.Value(QStringLiteral("number")));
+    list.SetValue(QStringLiteral("documentid"), QVariant());
+    // The service's own number, and what was read from the XML (the object codes for
+    // addresses it did not give), as the list shows an unlinked document.
+    const auto value = [&list](const char *field) { return list.Value(QLatin1String(field)); };
+    const auto address = [&value](const char *xml, const char *objectCode) {
+        const QVariant read = value(xml);
+        return read.isNull() || read.toString().isEmpty() ? value(objectCode) : read;
+    };
+    list.SetValue(QStringLiteral("DocumentNumber"), value("number"));
+    list.SetValue(QStringLiteral("DocPartner"), value("partnername"));
+    list.SetValue(QStringLiteral("documentissuedate"), value("xmlissuedate"));
     list.SetValue(QStringLiteral("despatchaddress"),
-                  list.Value(QStringLiteral("despatchaddressobjectcode")));
+                  address("xmldespatchaddress", "despatchaddressobjectcode"));
     list.SetValue(QStringLiteral("deliveryaddress"),
-                  list.Value(QStringLiteral("deliveryaddressobjectcode")));
+                  address("xmldeliveryaddress", "deliveryaddressobjectcode"));
     SetUser(false);
 }
 

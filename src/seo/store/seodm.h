@@ -1,11 +1,13 @@
 #pragma once
 
+#include <seo/actions/documentdetails.h>
 #include <seo/domain/serviceenvironment.h>
 
 #include <optional>
 
 #include "companyinfodesc.h"
 #include "documentlistquery.h"
+#include "documentref.h"
 #include "filessource.h"
 #include "importoptions.h"
 #include "sqldataset.h"
@@ -72,7 +74,8 @@ public:
     // and what the list shows of a linked document. The row stays in edit state; its post
     // checks again that nobody linked the host document meanwhile.
     void LinkDocument(const host::TDocumentDesc &picked);
-    // Removes the link in the edit buffer; the row shows the service's number and codes again.
+    // Removes the link in the edit buffer; the row shows the service's number and codes, or the
+    // details read from its XML, again.
     void UnlinkDocument();
     // Stamps the logged-in user on the current row; nothing without one. post: post the row.
     void SetUser(bool post);
@@ -94,8 +97,15 @@ public:
     // The response codes of the requests about a host document that await their outcome: sent
     // or pending at the service, and neither succeeded nor failed yet.
     QSet<int> AwaitedResponseCodes(qint64 documentId) const;
-    // True when the list holds an inbound row without partner.
+    // True when the list holds a received document whose details are still to be read from its
+    // XML (DocumentListQuery::WithoutDetails).
     bool TransactionsWithNoDetailsExist(const SqlDataSet &dataSet) const;
+    // Those documents of the list, as they are stored now, newest first.
+    QList<TDocumentRef> DocumentsWithoutDetails() const;
+    // Stores what was read from a document's XML in its row, by key, and nothing else: the
+    // list's row, which may hold a link waiting to be applied, is neither posted nor moved. A
+    // partner the XML does not name is stored empty, so the document counts as read.
+    void StoreDocumentDetails(qint64 seoDocumentId, const TDocumentDetails &details) const;
     // Set after each open and post of the document list.
     bool InboundWithoutDetailsExist() const { return m_inboundWithoutDetails; }
 

@@ -517,6 +517,17 @@ void SqlDataSet::Last()
     MoveTo(RecordCount() - 1);
 }
 
+void SqlDataSet::Reopen()
+{
+    if (!IsOpen())
+        return;
+    const QVariant current = m_current < 0 ? QVariant() : Value(m_keyField);
+    Close();
+    Open();
+    if (!current.isNull())
+        Locate(m_keyField, current);
+}
+
 bool SqlDataSet::Locate(const QString &field, const QVariant &value)
 {
     const int column = FieldIndex(field);

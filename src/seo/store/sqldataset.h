@@ -101,6 +101,9 @@ public:
     // no move when none does. Every row is looked at: with a keyset query, the key field is
     // the one to search by.
     bool Locate(const QString &field, const QVariant &value);
+    // Reads the rows again; the current row stays current (by the update key), wherever it is
+    // now. Nothing while closed.
+    void Reopen();
 
     // The current row's value (the edit buffer while editing or inserting).
     QVariant Value(const QString &field) const;

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -283,19 +284,30 @@ QIcon Picture(const Draw &draw)
     return icon;
 }
 
-} // namespace
-
-QList<QIcon> SeoImageList()
+// The drawings in index order.
+const std::array<Draw, Count> &Drawings()
 {
-    const Draw drawings[Count] = {
+    static const std::array<Draw, Count> drawings{
         DrawAdd,     DrawEdit,    DrawDelete,   DrawChanges,       DrawXmlFiles,
         DrawTaxExemptions, DrawSubscribe, DrawOptions, DrawInbound, DrawOutbound,
         DrawColumns, DrawFind,    DrawAssigned, DrawReceiptAdvice, DrawDespatchAdvice,
     };
+    return drawings;
+}
+
+} // namespace
+
+QList<QIcon> SeoImageList()
+{
     QList<QIcon> icons;
-    for (const Draw &draw : drawings)
+    for (const Draw &draw : Drawings())
         icons << Picture(draw);
     return icons;
+}
+
+QPixmap LargeImage(Index index, int size)
+{
+    return Render(Drawings().at(index), size);
 }
 
 QIcon ModuleImage()

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 
@@ -31,6 +32,8 @@ enum Index {
 
 // The fifteen pictures in index order.
 QList<QIcon> SeoImageList();
+// A picture of the list drawn size by size pixels, for a form that shows it large.
+QPixmap LargeImage(Index index, int size);
 // The module's own picture, which the host shows for it.
 QIcon ModuleImage();
 

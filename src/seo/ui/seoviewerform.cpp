@@ -3,6 +3,7 @@
 #include "currentrowsnapshot.h"
 #include "datasetmodel.h"
 #include "seodetailform.h"
+#include "seogetxmlfilesform.h"
 #include "seoimages.h"
 #include "seooptionsform.h"
 #include "waitcursor.h"
@@ -181,6 +182,7 @@ void TSEOViewerForm::CreateActions()
         const auto service = MakeService(SEODM()->ServiceSettings());
         SubscribeActionExecute(*service, *SEODM(), UserInteraction());
     });
+    connect(GetXMLsAction, &QAction::triggered, this, &TSEOViewerForm::GetXMLsActionExecute);
     connect(SEOOptions, &QAction::triggered, this, &TSEOViewerForm::SEOOptionsExecute);
 
     AddPopupMenu = new QMenu(this);
@@ -342,7 +344,8 @@ void TSEOViewerForm::UpdateStatusBar()
 
 void TSEOViewerForm::UpdateActions()
 {
-    const TRowSnapshot row = CurrentRowSnapshot(*SEODM()->SeoDocumentZQ);
+    TRowSnapshot row = CurrentRowSnapshot(*SEODM()->SeoDocumentZQ);
+    row.InboundWithoutDetails = SEODM()->InboundWithoutDetailsExist();
     for (const auto &[action, id] : m_ruledActions) {
         const TActionState state = ActionAvailability(id, row);
         action->setVisible(state.Visible);
@@ -424,6 +427,14 @@ void TSEOViewerForm::GetChangesActionExecute()
     Refresh();
 }
 
+void TSEOViewerForm::GetXMLsActionExecute()
+{
+    const auto service = MakeService(SEODM()->ServiceSettings());
+    TSEOGetXMLFilesForm form(this, *service);
+    // The form reads the list again when its run ends.
+    form.exec();
+}
+
 void TSEOViewerForm::SEOOptionsExecute()
 {
     TSEOOptionsForm form(this);
@@ -434,17 +445,9 @@ void TSEOViewerForm::SEOOptionsExecute()
 
 void TSEOViewerForm::Refresh()
 {
-    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
-    if (!list.IsOpen())
-        return;
     // The row the user was on stays current, wherever it is now.
-    const QVariant current = list.RecNo() < 0 ? QVariant()
-                                              : list.Value(QStringLiteral("seodocumentid"));
     const WaitCursor hourglass;
-    list.Close();
-    list.Open();
-    if (!current.isNull())
-        list.Locate(QStringLiteral("seodocumentid"), current);
+    SEODM()->SeoDocumentZQ->Reopen();
 }
 
 } // namespace seo

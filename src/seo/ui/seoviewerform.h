@@ -88,6 +88,7 @@ private:
     void CustomAddExecute();
     void CustomEditExecute();
     void GetChangesActionExecute();
+    void GetXMLsActionExecute();
     void SEOOptionsExecute();
 
     DataSetModel *m_model;

@@ -164,7 +164,11 @@ TEST(ActionState, EachActionFollowsItsRow)
         {"add", TActionId::CustomAdd, Row("W", 1, "Received"), false, false},
         {"delete", TActionId::CustomDelete, Row("W", 1, "Received"), false, false},
         {"subscribe", TActionId::SubscribeAction, TRowSnapshot{}, false, false},
+        // The bulk download follows the list's received documents without details, whatever
+        // the current row.
         {"xml files", TActionId::GetXMLsAction, Row("W", 1, "Received"), true, false},
+        {"xml files, documents without details", TActionId::GetXMLsAction,
+         Flip(Row("J", -1, "Sent"), &TRowSnapshot::InboundWithoutDetails), true, true},
         {"tax exemptions", TActionId::TaxExemptionsAction, TRowSnapshot{}, true, true},
         {"tax exemptions button", TActionId::TaxExemptionsTB, TRowSnapshot{}, false, false},
     };

@@ -298,6 +298,49 @@ TEST_F(SeoDmLookupsTest, LinkAndUnlinkKeepTheServicesNumberAndCodes)
                                     "WHERE seodocumentid = 3")).isNull());
 }
 
+// Details read from a document's XML are written by key and shown while the document is not
+// linked: storing them leaves a link waiting to be applied unsaved, and an unlink shows them
+// again at once.
+TEST_F(SeoDmLookupsTest, StoredDetailsShowWhileUnlinkedAndLeaveAnEditAlone)
+{
+    Connect();
+    AddPartner(kBig, QStringLiteral("O'Brien"));
+    AddAddresses(kBig, QStringLiteral("Magacinska 1"), QStringLiteral("Beograd"),
+                 QStringLiteral(" "));
+    AddHostDocument(kBig, QStringLiteral("W"), 1, QStringLiteral("W-2026-00017"), kBig);
+    AddSeoDocument(3, QStringLiteral("W"), 1);
+    OpenAt(3);
+    const host::TDocumentDesc picked =
+        Picked(kBig, QStringLiteral("W"), -1, QStringLiteral("W-2026-00017"));
+    SEODM()->LinkDocument(picked);
+
+    SEODM()->StoreDocumentDetails(3, {QStringLiteral("Dobavljač d.o.o."), QDate(2026, 11, 30),
+                                      QStringLiteral("Industrijska 1, Novi Sad, 21000"),
+                                      QString()});
+    EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Edit);
+    EXPECT_TRUE(Read(QStringLiteral("SELECT documentid FROM seodocument "
+                                    "WHERE seodocumentid = 3")).isNull());
+    List().Cancel();
+    List().RefreshRow();
+    // An address the XML did not give shows the service's object code.
+    const QStringList read{QString(), QStringLiteral("SEO-3"), QStringLiteral("30.11.2026"),
+                           QStringLiteral("Dobavljač d.o.o."),
+                           QStringLiteral("Industrijska 1, Novi Sad, 21000"),
+                           QStringLiteral("DEL-1")};
+    EXPECT_EQ(Shown(), read);
+
+    SEODM()->LinkDocument(picked);
+    List().Post();
+    List().RefreshRow();
+    EXPECT_EQ(Shown().mid(2, 2), (QStringList{QStringLiteral("04.12.2026"),
+                                              QStringLiteral("O'Brien")}));
+    SEODM()->UnlinkDocument();
+    EXPECT_EQ(Shown(), read);
+    List().Post();
+    List().RefreshRow();
+    EXPECT_EQ(Shown(), read);
+}
+
 // Another workstation links the same host document, or this document, between the pick and
 // the post: the post refuses, names the other row and leaves the edit to cancel.
 TEST_F(SeoDmLookupsTest, ALinkMadeElsewhereMeanwhileIsNotOverwritten)

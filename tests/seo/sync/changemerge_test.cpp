@@ -563,7 +563,8 @@ TEST_F(ChangeMergeTest, OwnRowAndNumberedRowBecomeOne)
               QStringList{DespatchId + QStringLiteral(
                   "|W|-1|OTP-2026-118|57|Delivery confirmed|2026-12-01T15:00:00.000|3|MP-9|NULL|0|"
                   "NULL|NULL|NULL|Kupac d.o.o.|")
-                  + Value(QStringLiteral("SELECT changedates FROM seodocument")).toString()});
+                  + Value(QStringLiteral("SELECT changedates FROM seodocument")).toString()
+                  + QStringLiteral("|NULL|NULL|NULL")});
 }
 
 TEST_F(ChangeMergeTest, TallyCountsWhatEachMergeAddedAndChanged)

@@ -1,3 +1,4 @@
+#include "edispatchnote/bulkscenario.h"
 #include "edispatchnote/hostilescenario.h"
 #include "edispatchnote/sandboxprocess.h"
 #include "support/testdatabase.h"
@@ -1077,6 +1078,41 @@ TEST_F(CliCommandsRequestTest, ShowListsTheRequestsAndTheirOutcomesOnceFetched)
             expected << cancelled + failed;
     }
     EXPECT_TRUE(expected.contains(section)) << out.toStdString();
+}
+
+// download-missing reads the XML of the received documents without details, one line each;
+// a document the service refuses is named with the reason, makes the status 1, and is the only
+// one a second run asks for.
+TEST_F(CliCommandsTest, DownloadMissingPrintsALinePerDocument)
+{
+    using edntest::BulkScenario;
+    const BulkScenario scenario(3);
+    const edntest::TSandboxProcess sandbox(
+        scenario.Scenario({BulkScenario::XmlFault(2, 503, QStringLiteral("Kvar"))}),
+        scenario.Files());
+    ASSERT_TRUE(sandbox.IsRunning());
+    Exec(BulkScenario::InsertSql(1, 3));
+    const QStringList arguments{QStringLiteral("download-missing"), QStringLiteral("--pause"),
+                                QStringLiteral("0"), QStringLiteral("--service-url"),
+                                sandbox.BaseUrl()};
+    const QMap<QString, QString> key{{QStringLiteral("SEO_API_KEY"), BulkScenario::ApiKey()}};
+    const QString refused = QStringLiteral("GREŠKA\tbulk-0002: HTTP Status Code 503 - Kvar\n");
+    const auto read = [](int n) {
+        return QStringLiteral("OK\t") + seo::res::SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT.arg(
+                                            BulkScenario::Id(n))
+            + u'\n';
+    };
+    QString out;
+    EXPECT_EQ(Run(arguments, out, key), 1);
+    EXPECT_EQ(out, read(3) + refused + read(1) + QStringLiteral("Preuzeto: 2, grešaka: 1\n"));
+    EXPECT_EQ(SeoRow(3).value(QStringLiteral("partnername")).toString(),
+              BulkScenario::Partner(3));
+    EXPECT_EQ(SeoRow(1).value(QStringLiteral("xmlissuedate")).toDate(),
+              BulkScenario::IssueDate(1));
+
+    EXPECT_EQ(Run(arguments, out, key), 1);
+    EXPECT_EQ(out, refused + QStringLiteral("Preuzeto: 0, grešaka: 1\n"));
+    EXPECT_EQ(sandbox.UntimedCalls().size(), 4);
 }
 
 } // namespace

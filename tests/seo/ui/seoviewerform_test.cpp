@@ -258,6 +258,34 @@ TEST_F(SeoViewerFormTest, RowsShowTheirTextsAndStatusCaption)
     EXPECT_EQ(text(TSEOViewerForm::StatusColumn), QStringLiteral("Fizički prijem"));
 }
 
+TEST_F(SeoViewerFormTest, XmlFilesActionFollowsReceivedDocumentsWithoutDetails)
+{
+    AddSeoRow({.Id = 1, .Direction = -1});
+    AddSeoRow({.Id = 2, .Direction = 1});
+    seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Open();
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+    EXPECT_TRUE(m_form->GetXMLsAction->isEnabled()) << "whatever the current row";
+
+    // Details stored for the received document: read again, the list has none left.
+    SEODM()->StoreDocumentDetails(2, {QStringLiteral("Dobavljač d.o.o."), QDate(2026, 12, 1),
+                                      QStringLiteral("Industrijska 1, Novi Sad, 21000"),
+                                      QStringLiteral("Bulevar 73, Beograd, 11000")});
+    list.Reopen();
+    EXPECT_FALSE(m_form->GetXMLsAction->isEnabled());
+    ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 2));
+    const QAbstractItemModel &model = *m_form->DBG()->model();
+    const auto text = [&model, &list](int column) {
+        return model.index(list.RecNo(), column).data().toString();
+    };
+    EXPECT_EQ(text(TSEOViewerForm::PartnerColumn), QStringLiteral("Dobavljač d.o.o."));
+    EXPECT_EQ(text(TSEOViewerForm::IssueDateColumn), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(text(TSEOViewerForm::DespatchAddressColumn),
+              QStringLiteral("Industrijska 1, Novi Sad, 21000"));
+    EXPECT_EQ(text(TSEOViewerForm::DeliveryAddressColumn),
+              QStringLiteral("Bulevar 73, Beograd, 11000"));
+}
+
 TEST_F(SeoViewerFormTest, ActionsHaveTheirCaptionsShortcutsAndStates)
 {
     struct Case {
@@ -275,7 +303,7 @@ TEST_F(SeoViewerFormTest, ActionsHaveTheirCaptionsShortcutsAndStates)
         {m_form->CustomEdit, "CustomEdit", "Uredi", "Ctrl+Return", true, true},
         {m_form->CustomDelete, "CustomDelete", "Izbriši", "Ctrl+Del", false, false},
         {m_form->GetChangesAction, "GetChangesAction", "SEO promene", "Ctrl+D", true, true},
-        // The bulk download form comes later: present, disabled.
+        // Disabled: the list holds no received document without details.
         {m_form->GetXMLsAction, "GetXMLsAction", "XML datoteke", "Ctrl+X", false, true},
         {m_form->TaxExemptionsAction, "TaxExemptionsAction", "Poreska oslobođenja", "Ctrl+N",
          true, true},
@@ -462,11 +490,18 @@ TEST_F(SeoViewerFormTest, ListFindsItsDocumentAgainAfterAFetch)
 
 TEST_F(SeoViewerFormTest, ActionsOpenTheirDialogs)
 {
+    // A received document without details enables "XML datoteke"; without a key its run is
+    // refused before anything reaches a service.
+    AddSeoRow({.Id = 1, .Direction = 1});
+    SEODM()->SeoDocumentZQ->Open();
+    SEODM()->SetApiKey(QString());
     const ModalCloser closer;
     m_form->SEOOptions->trigger();
     m_form->GetChangesAction->trigger();
+    m_form->GetXMLsAction->trigger();
     EXPECT_EQ(closer.Opened(), (QStringList{QStringLiteral("seo::TSEOOptionsForm"),
-                                            QStringLiteral("seo::TSEOGetChangesForm")}));
+                                            QStringLiteral("seo::TSEOGetChangesForm"),
+                                            QStringLiteral("seo::TSEOGetXMLFilesForm")}));
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "documentdetails.h"
+
+#include <seo/store/documentref.h>
+
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+namespace seo {
+
+// What became of one document of the bulk XML download: the details read from its XML, or why
+// there are none.
+struct TXMLFileStatus {
+    TDocumentRef Document;
+    std::optional<TDocumentDetails> Details;
+    // Why the document was not read (or its details not stored); empty when it was.
+    QString Error;
+
+    bool Ok() const { return Details.has_value() && Error.isEmpty(); }
+    // The status log's line: the success text with the document's identifier, or the
+    // document's identifier and the failure on one line.
+    QString LogText() const;
+};
+
+} // namespace seo
+
+Q_DECLARE_METATYPE(seo::TXMLFileStatus)
