@@ -546,18 +546,12 @@ void TSEODetailForm::DownloadXMLActionExecute()
             }
         });
     }
-    // An unlinked document shows what its XML says; the row is not saved for it, so a link
-    // waiting for Apply stays waiting.
-    if (details && m_list.Value(QStringLiteral("documentid")).toLongLong() <= 0) {
-        const bool browsing = m_list.DataSetState() == SqlDataSet::State::Browse;
-        m_list.Edit();
-        m_list.SetValue(QStringLiteral("DocPartner"), details->Partner);
-        m_list.SetValue(QStringLiteral("documentissuedate"), details->IssueDate);
-        m_list.SetValue(QStringLiteral("despatchaddress"), details->DespatchAddress);
-        m_list.SetValue(QStringLiteral("deliveryaddress"), details->DeliveryAddress);
-        // Only shown values changed: the post writes nothing and leaves the row browsed.
-        if (browsing)
-            m_list.Post();
+    // What the XML says is kept in the row's own columns, by key, and shown while the row is
+    // unlinked; the row itself is not saved (no download is offered while it is edited).
+    if (details) {
+        SEODM()->StoreDocumentDetails(m_list.Value(QStringLiteral("seodocumentid")).toLongLong(),
+                                      *details);
+        m_list.RefreshRow();
     }
     if (embeddedFiles) {
         ExtractEmbeddedFiles(path);

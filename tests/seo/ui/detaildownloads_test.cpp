@@ -174,26 +174,43 @@ TEST_F(DetailDownloadsTest, EachKindOfFileDownloadsAndAFaultOfItsKindIsShown)
                            good.Id + " pdf 200", faulted.Id + " pdf 503"}));
 }
 
-// The XML fills in what the list shows of an unlinked document, and saves nothing: the row is
-// browsed, its table columns unchanged, and a link waiting for Apply still waits.
+// The XML fills in what the list shows of an unlinked document and keeps it in the row's own
+// columns; the row is not saved for it. While a link waits for Apply, no download is offered,
+// so none can save it.
 TEST_F(DetailDownloadsTest, TheXmlShowsTheDocumentsValuesWithoutSavingTheRow)
 {
     StartSandbox();
     const THostileScenario::TDocument &document = m_scenario.HostileNames();
+    const auto storedPartner = [&document] {
+        QSqlQuery stored(s_db->Connection());
+        EXPECT_TRUE(stored.exec(QStringLiteral("SELECT partnername, documentid FROM "
+                                               "seodocument WHERE seoid = '%1'")
+                                    .arg(document.Id)));
+        EXPECT_TRUE(stored.next());
+        EXPECT_TRUE(stored.value(1).isNull()) << "the link was saved";
+        return stored.value(0);
+    };
     auto form = OpenForm(document);
-    form->Action(TActionId::DownloadXMLAction)->trigger();
-    const SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    s_db->Exec(QStringLiteral("INSERT INTO document (documentid, documenttype, direction, "
+                              "`number`) VALUES (77, 'W', -1, 'U-77')"));
+    list.Edit();
+    list.SetValue(QStringLiteral("documentid"), 77);
+    QAction *download = form->Action(TActionId::DownloadXMLAction);
+    EXPECT_FALSE(download->isEnabled());
+    download->trigger();
+    EXPECT_TRUE(Downloads().isEmpty());
+    EXPECT_TRUE(storedPartner().isNull());
+    list.Cancel();
+
+    download->trigger();
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty()) << m_ui.MessageTexts().join(u'\n').toStdString();
     EXPECT_EQ(list.DataSetState(), SqlDataSet::State::Browse);
     // Received: the partner is the supplier who sent it, not the company itself.
     EXPECT_EQ(form->partnerDBE->text(), QStringLiteral("MINISTARSTVO FINANSIJA"));
-    EXPECT_FALSE(form->DocumentDateDBE->text().isEmpty());
+    EXPECT_EQ(form->DocumentDateDBE->text(), QStringLiteral("01.12.2026"));
     EXPECT_EQ(form->despatchaddressDBE->text(), QStringLiteral("KNEZA MILOŠA, Beograd, 11000"));
-    QSqlQuery stored(s_db->Connection());
-    ASSERT_TRUE(stored.exec(QStringLiteral("SELECT partnername, documentid FROM seodocument "
-                                           "WHERE seoid = '%1'").arg(document.Id)));
-    ASSERT_TRUE(stored.next());
-    EXPECT_TRUE(stored.value(0).isNull());
-    EXPECT_TRUE(stored.value(1).isNull());
+    EXPECT_EQ(storedPartner().toString(), QStringLiteral("MINISTARSTVO FINANSIJA"));
 }
 
 // A file already here: Yes opens it without asking the service, No downloads it again and
