@@ -220,9 +220,6 @@ inline const QString SEO_DOC_LINKED_DOCUMENT_GONE =
     QStringLiteral("Izabrani dokument više ne postoji.");
 
 // The detail form.
-// "%1" is the action's caption.
-inline const QString SEO_ACTION_NOT_YET_FMT =
-    QStringLiteral("Radnja „%1“ još nije dostupna u ovoj verziji modula.");
 inline const QString SEO_DOC_NO_LONGER_LISTED = QStringLiteral(
     "Dokument više nije na listi: obrisan je ili ga trenutna pretraga ne obuhvata.");
 

@@ -347,41 +347,29 @@ QAction *TSEODetailForm::Action(TActionId id) const
 void TSEODetailForm::CreateActions()
 {
     m_ruledActions.append({CustomApply, TActionId::CustomApply});
-    // The import comes with the next version; until then it says so.
-    struct Entry {
-        TActionId Id;
-        const char *Text;
-        bool Later;
+    const std::pair<TActionId, const char *> actions[] = {
+        {TActionId::CancelDespatchAction, "Storniraj"},
+        {TActionId::TransportationStartAction, "Početak vožnje"},
+        {TActionId::AcceptReceiptAction, "Prihvati"},
+        {TActionId::RejectReceiptAction, "Odbij"},
+        {TActionId::DeliveryConfirmationAction, "Fizički prijem"},
+        {TActionId::getDocumentAction, "Poveži sa dokumentom"},
+        {TActionId::ClearDocumentAction, "Raskini vezu sa dokumentom"},
+        {TActionId::getInvoiceAction, "Proveri trenutni status"},
+        {TActionId::DownloadXMLAction, "Preuzmi XML"},
+        // Nothing is done for it.
+        {TActionId::getXMLEmbeddedPDFReprAction, "PDF prikaz XML-a"},
+        {TActionId::ImportDespatchAdviceAction, "Import received inbound Despatch advice"},
+        {TActionId::ImportReceiptAdviceAction, "Import received inbound Receipt advice"},
+        {TActionId::getEventsAction, "Događaji"},
+        {TActionId::getAcceptanceHistoryAction, "Prihvatanje"},
+        {TActionId::getEmbededFilesAction, "Ugrađene datoteke u XML-u"},
+        {TActionId::getDocumentSignatureAction, "Preuzmi potpis"},
+        {TActionId::getExternalReferenceLinksAction, "Spoljne referentne veze"},
+        {TActionId::getPDFAction, "Download PDF"},
     };
-    const Entry actions[] = {
-        {TActionId::CancelDespatchAction, "Storniraj", false},
-        {TActionId::TransportationStartAction, "Početak vožnje", false},
-        {TActionId::AcceptReceiptAction, "Prihvati", false},
-        {TActionId::RejectReceiptAction, "Odbij", false},
-        {TActionId::DeliveryConfirmationAction, "Fizički prijem", false},
-        {TActionId::getDocumentAction, "Poveži sa dokumentom", false},
-        {TActionId::ClearDocumentAction, "Raskini vezu sa dokumentom", false},
-        {TActionId::getInvoiceAction, "Proveri trenutni status", false},
-        {TActionId::DownloadXMLAction, "Preuzmi XML", false},
-        {TActionId::getXMLEmbeddedPDFReprAction, "PDF prikaz XML-a", false},
-        {TActionId::ImportDespatchAdviceAction, "Import received inbound Despatch advice", true},
-        {TActionId::ImportReceiptAdviceAction, "Import received inbound Receipt advice", true},
-        {TActionId::getEventsAction, "Događaji", false},
-        {TActionId::getAcceptanceHistoryAction, "Prihvatanje", false},
-        {TActionId::getEmbededFilesAction, "Ugrađene datoteke u XML-u", false},
-        {TActionId::getDocumentSignatureAction, "Preuzmi potpis", false},
-        {TActionId::getExternalReferenceLinksAction, "Spoljne referentne veze", false},
-        {TActionId::getPDFAction, "Download PDF", false},
-    };
-    for (const Entry &entry : actions) {
-        QAction *action = AddRuledAction(entry.Id, QString::fromUtf8(entry.Text));
-        if (!entry.Later)
-            continue;
-        connect(action, &QAction::triggered, this, [action] {
-            UserInteraction().Message(Kind::Information,
-                                      res::SEO_ACTION_NOT_YET_FMT.arg(action->text()));
-        });
-    }
+    for (const auto &[id, text] : actions)
+        AddRuledAction(id, QString::fromUtf8(text));
 
     Action(TActionId::getEventsAction)->setCheckable(true);
     Action(TActionId::getAcceptanceHistoryAction)->setCheckable(true);
@@ -397,6 +385,11 @@ void TSEODetailForm::CreateActions()
             [this] { Guarded([this] { GetResourceAndShow(edn::reSignature); }); });
     connect(Action(TActionId::getPDFAction), &QAction::triggered, this,
             [this] { Guarded([this] { GetResourceAndShow(edn::rePDF); }); });
+    for (const TActionId import :
+         {TActionId::ImportDespatchAdviceAction, TActionId::ImportReceiptAdviceAction}) {
+        connect(Action(import), &QAction::triggered, this,
+                [this] { Guarded([this] { ImportDespatchAdviceActionExecute(); }); });
+    }
     connect(Action(TActionId::getEmbededFilesAction), &QAction::triggered, this,
             [this] { Guarded([this] { getEmbededFilesActionExecute(); }); });
     connect(Action(TActionId::getExternalReferenceLinksAction), &QAction::triggered, this,
@@ -617,6 +610,50 @@ QString TSEODetailForm::SignedXmlOrDownload(bool &pending)
     pending = true;
     DownloadXMLActionExecute();
     return {};
+}
+
+void TSEODetailForm::ImportDespatchAdviceActionExecute()
+{
+    const QString type = m_list.Value(QStringLiteral("type")).toString();
+    const int direction = m_list.Value(QStringLiteral("seodirection")).toInt();
+    if (!(direction == 1 && type == QLatin1String("W"))
+        && !(direction == -1 && type == QLatin1String("J")))
+        return;
+    using Button = host::IUserInteraction::Button;
+    host::IUserInteraction &ui = UserInteraction();
+    const QString xml = SignedXmlPath();
+    if (!QFileInfo(xml).isFile()) {
+        if (ui.Message(Kind::Confirmation, res::NO_XML_EVIDENCE_FOUND_MSG, Button::Yes | Button::No)
+            != Button::Yes)
+            return;
+        PendingImport = true;
+        DownloadXMLActionExecute();
+        return;
+    }
+    edn::TEnvelope envelope;
+    try {
+        const auto service = MakeService(SEODM()->ServiceSettings());
+        const WaitCursor wait;
+        RunBlocking([&] { envelope.Body.Request = ReadDocumentXml(*service, xml); });
+    } catch (const host::Error &error) {
+        ui.Message(Kind::Information, error.Text());
+        return;
+    }
+    const TImportQuestions questions{
+        [&ui](const QString &question) {
+            return ui.Message(Kind::Confirmation, question, Button::Yes | Button::No)
+                   == Button::Yes;
+        },
+        [&ui](const QString &text) { ui.Message(Kind::Information, text); }};
+    const std::optional<TImportedDocument> imported =
+        SEODM()->ImportDocumentData(envelope, questions);
+    if (!imported)
+        return;
+    // Said once everything is saved.
+    if (imported->PartnerUpdated)
+        ui.Message(Kind::Information, res::SEO_DOC_IMPORT_PARTNER_DETAILS_UPDATED);
+    ui.Message(Kind::Information, res::SEO_DOC_IMPORT_SUCCESS_FMT.arg(envelope.Body.Request.Id));
+    ReadAwaitedRequests();
 }
 
 void TSEODetailForm::getEmbededFilesActionExecute()

@@ -114,6 +114,9 @@ private:
     // Downloads a resource (signature or PDF) and opens it; one already here is opened, or
     // downloaded again, as the user answers.
     void GetResourceAndShow(edn::TResourceType kind);
+    // Imports the received document as a host document, downloading its XML first when the
+    // user agrees; both import actions run it.
+    void ImportDespatchAdviceActionExecute();
     void getEmbededFilesActionExecute();
     void getExternalReferenceLinksActionExecute();
     // The signed XML's local path; raises host::Error for a document without usable
