@@ -3,6 +3,7 @@
 #include "downloadcommand.h"
 #include "downloadmissingcommand.h"
 #include "fetchchangescommand.h"
+#include "importcommand.h"
 #include "linkcommand.h"
 #include "listcommand.h"
 #include "parsexmlcommand.h"
@@ -23,7 +24,7 @@ QList<TCliCommand> Commands()
 {
     return {ParseXmlCommand(), FetchChangesCommand(), ListCommand(), ShowCommand(),
             StatusCommand(), LinkCommand(), UnlinkCommand(), RequestCommand(),
-            DownloadCommand(), DownloadMissingCommand()};
+            DownloadCommand(), DownloadMissingCommand(), ImportCommand()};
 }
 
 void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
@@ -39,7 +40,8 @@ void PrintUsage(std::FILE *to, const QList<TCliCommand> &commands)
                      "     lines of the log say what, and fetching the same days again is safe;\n"
                      "     download-missing: a document's XML could not be downloaded, read or\n"
                      "     stored (its GREŠKA line says why);\n"
-                     "     show, status, link, unlink, request, download: the document is not on the list,\n"
+                     "     show, status, link, unlink, request, download, import: the document\n"
+                     "     is not on the list,\n"
                      "     or the service, the checks or the database refused: standard error\n"
                      "     says why; request: also when the service took the request (its\n"
                      "     identifier is on standard output) but the user could not be stamped\n"
