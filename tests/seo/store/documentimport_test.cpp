@@ -1,0 +1,386 @@
+// The import of a received document into the host's tables, on a database of its own: written
+// whole or not at all, the questions asked before anything is written, a row linked meanwhile
+// by another workstation, and the look-ups that tie the document to the host's rows.
+#include "seodmfixture.h"
+
+#include <seo/domain/licenseplate.h>
+#include <seo/domain/resourcestrings.h>
+#include <seo/import/importlookups.h>
+#include <seo/module/moduleobjects.h>
+#include <seo/store/seodm.h>
+
+#include <edispatchnote/datetimes.h>
+#include <host/dbinifile.h>
+#include <host/documentservice.h>
+#include <host/error.h>
+#include <host/hostconsole.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+using seo::SEODM;
+
+edn::TParty Party(const char *name, const char *companyId, const char *registrationNumber = "",
+                  const char *publicFunds = "")
+{
+    edn::TParty party;
+    party.Name = QString::fromUtf8(name);
+    party.RegistrationName = party.Name + QStringLiteral(" d.o.o.");
+    party.CompanyId = QString::fromUtf8(companyId);
+    party.RegistrationNumber = QString::fromUtf8(registrationNumber);
+    party.PublicFundsUserNumber = QString::fromUtf8(publicFunds);
+    party.PostalAddress.StreetName = QStringLiteral("Glavna 1");
+    party.PostalAddress.CityName = QStringLiteral("Beograd");
+    party.PostalAddress.PostalZone = 11000;
+    return party;
+}
+
+class DocumentImportTest : public SeoDmFixture {
+protected:
+    void SetUp() override
+    {
+        SeoDmFixture::SetUp();
+        auto console = MakeConsole();
+        m_documents = std::make_unique<host::DocumentService>(m_security->Connection(), nullptr);
+        console->Register(host::IDocumentService::IID, m_documents.get());
+        seo::SetGlobalConsole(console);
+        ASSERT_TRUE(m_security->LogIn(1));
+        SEODM()->SetZConnection(m_security->Connection());
+        host::TDBIniFile(s_db->Connection())
+            .WriteString(QStringLiteral("CompanyInfo"), QStringLiteral("Code"),
+                         QStringLiteral("RS100200300"));
+        s_db->Exec(QStringLiteral(
+            "INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, `number`, "
+            "status, userid) VALUES (1, 'da-1', 'W', 1, 'OTP-1/26', 'Received', 1)"));
+        s_db->Exec(QStringLiteral("INSERT INTO currency (code, status) VALUES ('RSD', 'primary')"));
+        // The supplier is known, stored with blanks and the "RS" prefix.
+        s_db->Exec(QStringLiteral("INSERT INTO partner (partnerid, name, code, number) VALUES "
+                                  "(5, 'Dobavljač d.o.o.', ' RS200300400 ', '11111111')"));
+        SEODM()->SeoDocumentZQ->Open();
+        ASSERT_TRUE(SEODM()->SeoDocumentZQ->Locate(QStringLiteral("seodocumentid"), 1));
+
+        edn::TRequest &request = m_envelope.Body.Request;
+        request.RequestType = edn::rtDespatchAdvice;
+        request.Id = QStringLiteral("OTP-1/26");
+        request.IssueDate = edn::FromDate(QDate(2026, 12, 4));
+        request.SupplierPartyPresent = true;
+        request.SupplierParty = Party("Dobavljač", "200300400", "11111111");
+        request.CustomerParty = Party("Naša firma", "RS 100200300");
+        request.ShipmentMethodType = edn::smtCarrier;
+        edn::TShipmentStage stage;
+        stage.Id = 1;
+        stage.CarrierParty = Party("Prevoznik", "300400500");
+        stage.TransportMeans.LicensePlateId = QStringLiteral("bg 123-ab");
+        request.Shipment.ShipmentStages << stage;
+        for (int line = 1; line <= 3; ++line) {
+            edn::TTransactionLine item;
+            item.Id = line;
+            item.Item.Name = QStringLiteral("Roba %1").arg(line);
+            item.DeliveredQuantity.Value = line;
+            request.Lines << item;
+        }
+    }
+
+    void TearDown() override
+    {
+        seo::SetGlobalConsole(nullptr);
+        m_documents.reset();
+        SeoDmFixture::TearDown();
+    }
+
+    // Answers every question as given, noting the questions and what the user is told.
+    seo::TImportQuestions Answering(bool yes)
+    {
+        return {[this, yes](const QString &question) {
+                    m_asked << question;
+                    return yes;
+                },
+                [this](const QString &text) { m_told << text; }};
+    }
+
+    static int Count(const char *table)
+    {
+        QSqlQuery query(s_db->Connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))));
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+
+    static QVariant Read(const QString &sql)
+    {
+        QSqlQuery query(s_db->Connection());
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    std::unique_ptr<host::DocumentService> m_documents;
+    edn::TEnvelope m_envelope;
+    QStringList m_asked;
+    QStringList m_told;
+};
+
+TEST_F(DocumentImportTest, TheDocumentIsWrittenWholeAndTheRowLinked)
+{
+    s_db->Exec(QStringLiteral("INSERT INTO vehicle (vehicleid, registrationarea, "
+                              "registrationnumber) VALUES (3, 'BG', '123AB')"));
+    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    ASSERT_TRUE(imported);
+    // The carrier was unknown: the only question.
+    EXPECT_EQ(m_asked, QStringList{QStringLiteral(
+                           "Partner nije u bazi podataka.\r\nDa li želite da dodate Prevoznik sa "
+                           "PIB-om 300400500 u bazu podataka?")});
+    const QString year = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(imported->Number, QStringLiteral("W-%1-00001 - OTP-1/26").arg(year));
+    EXPECT_EQ(Read(QStringLiteral("SELECT CONCAT_WS('|', documenttype, direction, partnerid, "
+                                  "documentissuedate, documentcurrency, number, userid) "
+                                  "FROM document")),
+              QStringLiteral("W|-1|5|2026-12-04|RSD|%1|1").arg(imported->Number));
+    // The new carrier stored trimmed, without the prefix; the stage names it and the vehicle.
+    EXPECT_EQ(Read(QStringLiteral("SELECT CONCAT_WS('|', p.code, p.name, s.licenseplateid, "
+                                  "s.vehicleid) FROM documentshipmentstage AS s JOIN partner AS p "
+                                  "ON p.partnerid = s.carrierid")),
+              QStringLiteral("300400500|Prevoznik d.o.o.|bg 123-ab|3"));
+    // Dates the document leaves out stay empty.
+    EXPECT_TRUE(Read(QStringLiteral("SELECT actualdespatch FROM documentshipment")).isNull());
+    EXPECT_EQ(Count("documentitem"), 3);
+    EXPECT_EQ(Read(QStringLiteral("SELECT documentid FROM seodocument")).toLongLong(),
+              imported->DocumentId);
+    // The list shows the link.
+    EXPECT_EQ(SEODM()->SeoDocumentZQ->Value(QStringLiteral("documentid")).toLongLong(),
+              imported->DocumentId);
+}
+
+// A failure at any write leaves no host row and the row unlinked; the numbering is not used
+// up either.
+TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
+{
+    const char *const tables[] = {"partner", "document", "documentshipment",
+                                  "documentshipmentstage", "documentitem", "seodocument"};
+    for (const char *table : tables) {
+        SCOPED_TRACE(table);
+        const QString event = QLatin1String(table) == QLatin1String("seodocument")
+                                  ? QStringLiteral("UPDATE")
+                                  : QStringLiteral("INSERT");
+        s_db->Exec(QStringLiteral("CREATE TRIGGER import_fault BEFORE %1 ON %2 FOR EACH ROW "
+                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kvar diska'")
+                       .arg(event, QLatin1String(table)));
+        try {
+            SEODM()->ImportDocumentData(m_envelope, Answering(true));
+            ADD_FAILURE() << "the import went through";
+        } catch (const host::Error &error) {
+            EXPECT_TRUE(error.Text().startsWith(
+                QStringLiteral("Error happened with message generated: ")))
+                << error.Text().toStdString();
+            EXPECT_TRUE(error.Text().contains(QStringLiteral("kvar diska")));
+        }
+        s_db->Exec(QStringLiteral("DROP TRIGGER import_fault"));
+        for (const char *written :
+             {"document", "documentshipment", "documentshipmentstage", "documentitem",
+              "documentnumber"})
+            EXPECT_EQ(Count(written), 0) << written;
+        EXPECT_EQ(Count("partner"), 1);
+        EXPECT_TRUE(Read(QStringLiteral("SELECT documentid FROM seodocument")).isNull());
+    }
+    // And once the fault is gone, it imports.
+    EXPECT_TRUE(SEODM()->ImportDocumentData(m_envelope, Answering(true)));
+    EXPECT_EQ(Count("document"), 1);
+}
+
+// Declining a partner to add, the supplier's or a carrier's, stops the import before anything
+// is written.
+TEST_F(DocumentImportTest, ADeclinedPartnerWritesNothing)
+{
+    s_db->Exec(QStringLiteral("DELETE FROM partner"));
+    for (const int questions : {1, 2}) {
+        SCOPED_TRACE(questions);
+        m_asked.clear();
+        m_told.clear();
+        int asked = 0;
+        const seo::TImportQuestions declineAt{
+            [&](const QString &question) {
+                m_asked << question;
+                return ++asked < questions;
+            },
+            [this](const QString &text) { m_told << text; }};
+        EXPECT_FALSE(SEODM()->ImportDocumentData(m_envelope, declineAt));
+        EXPECT_EQ(m_asked.size(), questions);
+        EXPECT_EQ(m_told, QStringList{QStringLiteral("Korisnik je otkazao radnju uvoza dokumenta.")});
+        for (const char *table : {"partner", "document", "documentnumber"})
+            EXPECT_EQ(Count(table), 0) << table;
+    }
+}
+
+// Another workstation imported (or linked) the document between the questions and the write:
+// this import writes nothing and says so.
+TEST_F(DocumentImportTest, ARowLinkedMeanwhileIsNotImportedAgain)
+{
+    s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = 999"));
+    try {
+        SEODM()->ImportDocumentData(m_envelope, Answering(true));
+        ADD_FAILURE() << "imported twice";
+    } catch (const host::Error &error) {
+        EXPECT_TRUE(error.Text().contains(QStringLiteral("u međuvremenu povezan sa dokumentom 999")))
+            << error.Text().toStdString();
+    }
+    EXPECT_EQ(Count("document"), 0);
+    EXPECT_EQ(Count("partner"), 1);
+}
+
+// The file must be the row's document.
+TEST_F(DocumentImportTest, AFileOfAnotherDocumentIsRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(edn::TRequest &)> change;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"receipt advice", [](edn::TRequest &r) { r.RequestType = edn::rtReceiptAdvice; },
+         "XML datoteka ne sadrži otpremnicu, pa ne može da se uveze za ovaj dokument."},
+        {"other number", [](edn::TRequest &r) { r.Id = QStringLiteral("OTP-2/26"); },
+         "XML datoteka sadrži dokument broj „OTP-2/26“, a ovaj dokument je broj „OTP-1/26“, pa "
+         "se ne uvozi."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edn::TEnvelope envelope = m_envelope;
+        c.change(envelope.Body.Request);
+        try {
+            SEODM()->ImportDocumentData(envelope, Answering(true));
+            ADD_FAILURE() << "imported";
+        } catch (const host::Error &error) {
+            EXPECT_EQ(error.Text(), QString::fromUtf8(c.message));
+        }
+        EXPECT_TRUE(m_asked.isEmpty());
+        EXPECT_EQ(Count("document"), 0);
+    }
+}
+
+// The company itself is never a partner; a known partner's differing registration number is
+// offered (quoted once) and stored trimmed; a blank one never clears the stored one.
+TEST_F(DocumentImportTest, PartnersAreMatchedWithoutPrefixAndBlanks)
+{
+    edn::TRequest &request = m_envelope.Body.Request;
+    request.Shipment.ShipmentStages[0].CarrierParty = Party("Naša firma", " RS100200300 ");
+    request.SupplierParty.RegistrationNumber = QStringLiteral(" 22222222 ");
+    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    ASSERT_TRUE(imported);
+    EXPECT_TRUE(imported->PartnerUpdated);
+    EXPECT_EQ(m_asked, QStringList{QStringLiteral(
+                           "Informacije o 'Matični broj' u dokumentu koji uvozite razlikuju se od "
+                           "onih koje ste sačuvali.\n\rDa li želite da zamenite vrednost 11111111 "
+                           "iz vaše evidencije sa 22222222 koju daje dokument?")});
+    EXPECT_EQ(Read(QStringLiteral("SELECT number FROM partner WHERE partnerid = 5")).toString(),
+              QStringLiteral("22222222"));
+    EXPECT_EQ(Count("partner"), 1);
+    EXPECT_EQ(Read(QStringLiteral("SELECT carrierid FROM documentshipmentstage")).toLongLong(), 0);
+}
+
+class ImportLookupsTest : public SeoDmFixture {
+protected:
+    void SetUp() override
+    {
+        SeoDmFixture::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO tax (taxid, name, description, `value`) VALUES (1, 'A', 'Opšta', 20), "
+                 "(2, 'Đ', 'Posebna', 20), (3, '0', 'Nije predmet', 0), (4, '1 Oslob', "
+                 "'Oslobođeno', 0), (5, 'B', 'Niža', 10)",
+                 "INSERT INTO product (productid, barcode, taxid) VALUES (1, '', 1), (2, NULL, 1), "
+                 "(4, '860001', 5), (3, '860001', 1)",
+                 "INSERT INTO partnerproduct (partnerproductid, partnerid, productid, code, "
+                 "barcode) VALUES (1, 7, 1, '', ''), (2, 7, 4, 'ŠIF-9', NULL)",
+                 "INSERT INTO warehouse (warehouseid, code, globallocationnumber) VALUES "
+                 "(1, '', ''), (3, 'MP-1', NULL), (2, NULL, 'MP-1')",
+                 "INSERT INTO employee (employeeid, regcode, regtype) VALUES "
+                 "(1, '', 'vozačka dozvola'), (2, '0099', 'vozačka dozvola')",
+                 "INSERT INTO partner (partnerid, code, debtorcompanynumber) VALUES "
+                 "(1, '', ''), (3, '200300400', '12345'), (2, 'RS200300400', NULL)",
+                 "INSERT INTO vehicle (vehicleid, registrationarea, registrationnumber) VALUES "
+                 "(1, 'BG', '123AB'), (2, 'ČA', '123-AB'), (3, 'ca', '123ab'), (4, '', '')",
+             })
+            s_db->Exec(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(ImportLookupsTest, BlankKeysFindNothingAndTheLowestIdIsTaken)
+{
+    const seo::ImportLookups lookups(s_db->Connection());
+    const auto id = [](const auto &found) { return found ? qint64(*found) : qint64(0); };
+    EXPECT_EQ(id(lookups.FindWarehouse(QString())), 0);
+    EXPECT_EQ(id(lookups.FindWarehouse(QStringLiteral("  "))), 0);
+    EXPECT_EQ(id(lookups.FindWarehouse(QStringLiteral("MP-1"))), 2);
+    EXPECT_EQ(id(lookups.FindEmployee(QString(), QStringLiteral("Vozačka dozvola"))), 0);
+    EXPECT_EQ(id(lookups.FindEmployee(QStringLiteral("0099"), QStringLiteral("Vozačka dozvola"))),
+              2);
+    const auto partner = [&lookups](const char *code, const char *publicFunds) {
+        const auto found = lookups.FindPartner(QString::fromUtf8(code), QString::fromUtf8(publicFunds));
+        return found ? found->PartnerId : 0;
+    };
+    EXPECT_EQ(partner("", ""), 0);
+    EXPECT_EQ(partner("RS", ""), 0);
+    EXPECT_EQ(partner(" rs200300400", ""), 2);
+    EXPECT_EQ(partner("200300400", "12345"), 3);
+    EXPECT_EQ(partner("200300400", "99999"), 0);
+
+    struct ProductCase {
+        const char *name;
+        qint64 partner;
+        const char *code;
+        const char *barcode;
+        qint64 product;
+        QVariant taxRate;
+    };
+    const ProductCase products[] = {
+        {"no keys", 7, "", "", 0, {}},
+        {"blank keys", 7, " ", " ", 0, {}},
+        {"barcode, lowest id", 0, "", "860001", 3, 20.0},
+        {"partner's code", 7, "ŠIF-9", "", 4, 10.0},
+        {"partner's code without partner", 0, "ŠIF-9", "", 0, {}},
+    };
+    for (const ProductCase &c : products) {
+        SCOPED_TRACE(c.name);
+        const auto found = lookups.FindProduct(c.partner, QString::fromUtf8(c.code),
+                                               QString::fromUtf8(c.barcode));
+        EXPECT_EQ(found ? found->ProductId : 0, c.product);
+        if (found) {
+            EXPECT_EQ(found->TaxRate.toDouble(), c.taxRate.toDouble());
+        }
+    }
+}
+
+TEST_F(ImportLookupsTest, PlatesAreFoundHoweverTheyAreWritten)
+{
+    const seo::ImportLookups lookups(s_db->Connection());
+    const std::pair<const char *, qint64> plates[] = {
+        {"BG 123-AB", 1}, {"bg123ab", 1}, {"BG123AB", 1}, {" bg-123-ab ", 1},
+        {"ČA-123-AB", 2}, {"ča 123 ab", 2},
+        // C is not Č.
+        {"CA-123-AB", 3},
+        {"", 0}, {"BG", 0}, {" - ", 0},
+    };
+    for (const auto &[plate, vehicle] : plates) {
+        const auto found = lookups.FindVehicle(QString::fromUtf8(plate));
+        EXPECT_EQ(found ? *found : 0, vehicle) << plate;
+    }
+    EXPECT_EQ(seo::SplitLicensePlate(QStringLiteral("ča-12-šž")),
+              (seo::TLicensePlate{QStringLiteral("ČA"), QStringLiteral("12ŠŽ")}));
+}
+
+TEST_F(ImportLookupsTest, ATaxIsFoundByItsRate)
+{
+    Connect();
+    const std::tuple<double, bool, qint64> cases[] = {
+        {20, true, 1},  // several: the first by id
+        {10, true, 5},
+        {0, true, 4},   // several zero rates: the exemption
+        {7, false, -1},
+    };
+    for (const auto &[rate, found, expected] : cases) {
+        qint64 taxId = 99;
+        EXPECT_EQ(SEODM()->GetTaxID(rate, taxId), found) << rate;
+        EXPECT_EQ(taxId, expected) << rate;
+    }
+}
+
+} // namespace
