@@ -1,18 +1,24 @@
 // The detail form's downloads against a real seo-sandbox playing the hostile scenario: each
 // kind of file with a fault of its own, a file already here opened or downloaded again, the
-// embedded files kept in the document's own folder and never opened without the user, and the
-// pending follow-up of a download that failed.
+// embedded files kept in the document's own folder and never opened without the user, the
+// pending follow-up of a download that failed, and the import that downloads first.
 #include "edispatchnote/hostilescenario.h"
 #include "edispatchnote/sandboxprocess.h"
 #include "support/screenshot.h"
 #include "uifixture.h"
 
 #include <seo/domain/actionid.h>
+#include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seodetailform.h>
 
+#include <host/widgetuserinteraction.h>
+
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -342,6 +348,79 @@ TEST_F(DetailDownloadsTest, ExternalLinksAreListedAsWritten)
     form->Action(TActionId::getExternalReferenceLinksAction)->trigger();
     EXPECT_EQ(m_ui.MessageTexts(),
               QStringList{QStringLiteral("XML dokument nema spoljnih referentnih veza.")});
+}
+
+} // namespace
+
+namespace {
+
+// Import from the detail form: without the XML here the user is asked to download it first;
+// the import then runs by itself, asks about the unknown supplier, and the form shows the new
+// host document.
+TEST_F(DetailDownloadsTest, ImportDownloadsTheXmlFirstWhenTheUserAgrees)
+{
+    StartSandbox();
+    const THostileScenario::TDocument &document = m_scenario.HostileNames();
+    struct Case {
+        const char *name;
+        Button download;
+        bool imported;
+    };
+    for (const Case c : {Case{"declined", Button::No, false}, Case{"agreed", Button::Yes, true}}) {
+        SCOPED_TRACE(c.name);
+        m_ui.ClearCalls();
+        auto form = OpenForm(document);
+        m_ui.QueueMessageAnswer(c.download);
+        if (c.imported) {
+            m_ui.QueueMessageAnswer(Button::Yes); // add the supplier
+            m_ui.QueueMessageAnswer(Button::Yes); // and the carrier
+        }
+        form->Action(TActionId::ImportDespatchAdviceAction)->trigger();
+        QStringList expected{QStringLiteral(
+            "XML evidencija nije pronađena u povezanom lokalnom direktorijumu. Želite li je prvo "
+            "preuzeti sa SEO-a?")};
+        if (c.imported) {
+            expected << QStringLiteral("Partner nije u bazi podataka.\r\nDa li želite da dodate "
+                                       "MINISTARSTVO FINANSIJA sa PIB-om 108213413 u bazu "
+                                       "podataka?")
+                     << QStringLiteral("Partner nije u bazi podataka.\r\nDa li želite da dodate "
+                                       "DOO TAMIŠ 1926 PANČEVO sa PIB-om 107775252 u bazu "
+                                       "podataka?")
+                     << QStringLiteral("Uspešno uvezen dokument: HOST-2026-01 .");
+        }
+        EXPECT_EQ(m_ui.MessageTexts(), expected);
+        EXPECT_EQ(m_ui.PendingAnswers(), 0);
+        EXPECT_EQ(Downloads().size(), c.imported ? 1 : 0);
+        QSqlQuery linked(s_db->Connection());
+        ASSERT_TRUE(linked.exec(QStringLiteral(
+            "SELECT d.number, p.name FROM seodocument AS sd JOIN document AS d ON "
+            "d.documentid = sd.documentid JOIN partner AS p ON p.partnerid = d.partnerid "
+            "WHERE sd.seoid = '%1'").arg(document.Id)));
+        EXPECT_EQ(linked.next(), c.imported);
+        if (!c.imported)
+            continue;
+        EXPECT_EQ(linked.value(0).toString(), QStringLiteral("W-1 - HOST-2026-01"));
+        EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("W-1 - HOST-2026-01"));
+        EXPECT_EQ(form->partnerDBE->text(), linked.value(1).toString());
+        EXPECT_FALSE(form->Action(TActionId::ImportDespatchAdviceAction)->isEnabled());
+        form->PageControl()->setCurrentWidget(form->GeneralTS);
+        SaveScreenshot(*form, QStringLiteral("import-detail-form.png"));
+    }
+}
+
+TEST(ImportQuestionTest, ScreenshotOfThePartnerQuestion)
+{
+    host::WidgetUserInteraction ui;
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        SaveScreenshot(*dialog, QStringLiteral("import-partner-question.png"));
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    ui.Message(host::IUserInteraction::Kind::Confirmation,
+               seo::res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(
+                   QStringLiteral("MINISTARSTVO FINANSIJA"), QStringLiteral("108213413")),
+               Button::Yes | Button::No);
 }
 
 } // namespace
