@@ -33,6 +33,19 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
         && !(direction == -1 && type == QLatin1String("J")))
         throw host::Error(QStringLiteral("Uvozi se samo primljena otpremnica ili prijemnica "
                                          "primljena kao dobavljač."));
+    // What the detail form's action allows: an unlinked document, neither rejected nor
+    // cancelled.
+    const QString number = list.Value(QStringLiteral("number")).toString();
+    const qint64 linked = list.Value(QStringLiteral("documentid")).toLongLong();
+    if (linked > 0)
+        throw host::Error(QStringLiteral("Dokument %1 je već povezan sa dokumentom %2; uvozi se "
+                                         "samo nepovezan dokument.")
+                              .arg(number)
+                              .arg(linked));
+    const QString status = list.Value(QStringLiteral("status")).toString();
+    if (status == QLatin1String("Rejected") || status == QLatin1String("Cancelled"))
+        throw host::Error(QStringLiteral("Dokument %1 u statusu „%2“ se ne uvozi.")
+                              .arg(number, list.Text(QStringLiteral("status"))));
     const QString seoId = list.Value(QStringLiteral("seoid")).toString();
     const QString folder = dm.GetFilesDir(seo::fsSignedXML);
     QString xml = seo::LocalResourcePath(folder, seoId, edn::reXML);

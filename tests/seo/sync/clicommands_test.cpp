@@ -1,5 +1,5 @@
 #include "edispatchnote/bulkscenario.h"
-#include "edispatchnote/hostilescenario.h"
+#include "edispatchnote/despatchadvicexml.h"
 #include "edispatchnote/sandboxprocess.h"
 #include "support/testdatabase.h"
 
@@ -90,9 +90,20 @@ protected:
                                     {QStringLiteral("Id"), QStringLiteral("d-e3")},
                                     {QStringLiteral("resource"), QStringLiteral("xml")},
                                     {QStringLiteral("body"),
-                                     QString::fromUtf8(edntest::THostileScenario().Content(
-                                         edntest::THostileScenario().OtherNumber(),
-                                         edn::reXML))}}}}};
+                                     QString::fromUtf8(edntest::DespatchAdviceXml(
+                                         QStringLiteral("OTP-3/26"), QDate(2026, 12, 1), {},
+                                         edntest::PartyXml(
+                                             {QStringLiteral("108213413"),
+                                              QStringLiteral("MINISTARSTVO FINANSIJA"),
+                                              QStringLiteral("KNEZA MILOŠA"),
+                                              QStringLiteral("Beograd"), QStringLiteral("11000"),
+                                              QStringLiteral("17862146")}),
+                                         edntest::PartyXml(
+                                             {QStringLiteral("107775252"),
+                                              QStringLiteral("DOO TAMIŠ 1926 PANČEVO"),
+                                              QStringLiteral("OBALA TAMIŠA bb"),
+                                              QStringLiteral("Pančevo"), QStringLiteral("26000"),
+                                              QStringLiteral("20869500")})))}}}}};
         m_sandbox = std::make_unique<edntest::TSandboxProcess>(scenario);
         ASSERT_TRUE(m_sandbox->IsRunning());
     }
@@ -531,6 +542,51 @@ TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
         }
     }
     EXPECT_TRUE(QFileInfo(xml).isFile()) << xml.toStdString();
+}
+
+// import: a question nobody answers refuses the import before anything is written; with
+// --yes the document is imported and its id and number printed; a second import is refused.
+TEST_F(CliCommandsTest, ImportAnswersByItsFlagAndPrintsTheNewDocument)
+{
+    FetchDecemberThird();
+    AddHostDocuments();
+    const QString id = SeoDocumentIdOf("d-e3");
+    const QMap<QString, QString> key{{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}};
+    const QStringList service{QStringLiteral("--service-url"), m_sandbox->BaseUrl(),
+                              QStringLiteral("--user"), QStringLiteral("7")};
+    const auto documents = [this] {
+        QSqlQuery query(m_db.Connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM document "
+                                              "WHERE number LIKE '%OTP-3/26'")));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    QString out;
+    QString error;
+    EXPECT_EQ(Run(QStringList{QStringLiteral("import"), id} + service, out, key, &error), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("MINISTARSTVO FINANSIJA sa PIB-om 108213413 u "
+                                              "bazu podataka? (odgovorite sa --yes ili --no)")))
+        << error.toStdString();
+    EXPECT_EQ(documents(), 0);
+
+    EXPECT_EQ(Run(QStringList{QStringLiteral("import"), id, QStringLiteral("--yes")} + service,
+                  out, key, &error),
+              0)
+        << error.toStdString();
+    const QStringList printed = out.trimmed().split(QLatin1Char('\t'));
+    ASSERT_EQ(printed.size(), 2) << out.toStdString();
+    EXPECT_TRUE(printed[1].endsWith(QStringLiteral(" - OTP-3/26"))) << out.toStdString();
+    EXPECT_EQ(documents(), 1);
+    QSqlQuery linked(m_db.Connection());
+    ASSERT_TRUE(linked.exec(QStringLiteral("SELECT documentid, userid FROM seodocument WHERE "
+                                           "seoid = 'd-e3'")) && linked.next());
+    EXPECT_EQ(linked.value(0).toString(), printed[0]);
+    EXPECT_EQ(linked.value(1).toInt(), 7);
+
+    EXPECT_EQ(Run(QStringList{QStringLiteral("import"), id, QStringLiteral("--yes")} + service,
+                  out, key, &error),
+              1);
+    EXPECT_TRUE(error.contains(QStringLiteral("već povezan"))) << error.toStdString();
+    EXPECT_EQ(documents(), 1);
 }
 
 TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
