@@ -97,6 +97,19 @@ protected:
         ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), id));
     }
 
+    // An unlinked received despatch advice (row 3, on the list) and a host document it may
+    // be linked to (kBig), with its partner "O'Brien" and their addresses.
+    void OpenUnlinkedBesideAHostDocument()
+    {
+        Connect();
+        AddPartner(kBig, QStringLiteral("O'Brien"));
+        AddAddresses(kBig, QStringLiteral("Magacinska 1"), QStringLiteral("Beograd"),
+                     QStringLiteral(" "));
+        AddHostDocument(kBig, QStringLiteral("W"), 1, QStringLiteral("W-2026-00017"), kBig);
+        AddSeoDocument(3, QStringLiteral("W"), 1);
+        OpenAt(3);
+    }
+
     // What the form shows of the current row's link.
     QStringList Shown()
     {
@@ -259,13 +272,7 @@ TEST_F(SeoDmLookupsTest, LinkIsRefusedWithTheMessageOfTheFirstCheckThatFails)
 // host document is the same before the post and after the row is read again.
 TEST_F(SeoDmLookupsTest, LinkAndUnlinkKeepTheServicesNumberAndCodes)
 {
-    Connect();
-    AddPartner(kBig, QStringLiteral("O'Brien"));
-    AddAddresses(kBig, QStringLiteral("Magacinska 1"), QStringLiteral("Beograd"),
-                 QStringLiteral(" "));
-    AddHostDocument(kBig, QStringLiteral("W"), 1, QStringLiteral("W-2026-00017"), kBig);
-    AddSeoDocument(3, QStringLiteral("W"), 1);
-    OpenAt(3);
+    OpenUnlinkedBesideAHostDocument();
     const QStringList unlinked = Shown();
     EXPECT_EQ(unlinked.mid(1), (QStringList{QStringLiteral("SEO-3"), QString(), QString(),
                                             QStringLiteral("DES-1"), QStringLiteral("DEL-1")}));
@@ -303,13 +310,7 @@ TEST_F(SeoDmLookupsTest, LinkAndUnlinkKeepTheServicesNumberAndCodes)
 // again at once.
 TEST_F(SeoDmLookupsTest, StoredDetailsShowWhileUnlinkedAndLeaveAnEditAlone)
 {
-    Connect();
-    AddPartner(kBig, QStringLiteral("O'Brien"));
-    AddAddresses(kBig, QStringLiteral("Magacinska 1"), QStringLiteral("Beograd"),
-                 QStringLiteral(" "));
-    AddHostDocument(kBig, QStringLiteral("W"), 1, QStringLiteral("W-2026-00017"), kBig);
-    AddSeoDocument(3, QStringLiteral("W"), 1);
-    OpenAt(3);
+    OpenUnlinkedBesideAHostDocument();
     const host::TDocumentDesc picked =
         Picked(kBig, QStringLiteral("W"), -1, QStringLiteral("W-2026-00017"));
     SEODM()->LinkDocument(picked);
