@@ -178,6 +178,8 @@ TEST_F(DetailDownloadsTest, EachKindOfFileDownloadsAndAFaultOfItsKindIsShown)
               (QStringList{good.Id + " xml 200", faulted.Id + " xml 503",
                            good.Id + " signature 200", faulted.Id + " signature 503",
                            good.Id + " pdf 200", faulted.Id + " pdf 503"}));
+    // And nothing else was asked of the service.
+    EXPECT_EQ(m_sandbox->UntimedCalls().size(), 6);
 }
 
 // The XML fills in what the list shows of an unlinked document and keeps it in the row's own
