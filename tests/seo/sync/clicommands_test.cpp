@@ -589,6 +589,39 @@ TEST_F(CliCommandsTest, ImportAnswersByItsFlagAndPrintsTheNewDocument)
     EXPECT_EQ(documents(), 1);
 }
 
+// Two workstations import the same document at once: one wins, the other is told, and the
+// host has one document.
+TEST_F(CliCommandsTest, TwoImportsOfOneDocumentMakeOneHostDocument)
+{
+    FetchDecemberThird();
+    AddHostDocuments();
+    QStringList arguments{QStringLiteral("import"), SeoDocumentIdOf("d-e3"),
+                          QStringLiteral("--yes"), QStringLiteral("--service-url"),
+                          m_sandbox->BaseUrl(), QStringLiteral("--user"), QStringLiteral("7"),
+                          QStringLiteral("--socket"), TestDatabase::Socket(),
+                          QStringLiteral("--database"), m_db.Name()};
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    variables.insert(QStringLiteral("XDG_DATA_HOME"), m_config.filePath(QStringLiteral("data")));
+    variables.insert(QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key"));
+    QProcess first;
+    QProcess second;
+    for (QProcess *cli : {&first, &second}) {
+        cli->setProcessEnvironment(variables);
+        cli->start(QStringLiteral(SEO_CLI), arguments);
+    }
+    for (QProcess *cli : {&first, &second})
+        ASSERT_TRUE(cli->waitForFinished(60000));
+    const QList<int> codes{first.exitCode(), second.exitCode()};
+    EXPECT_EQ(codes.count(0), 1) << codes[0] << " " << codes[1];
+    QProcess &loser = first.exitCode() == 0 ? second : first;
+    EXPECT_TRUE(QString::fromUtf8(loser.readAllStandardError()).contains(QStringLiteral("povezan")));
+    QSqlQuery count(m_db.Connection());
+    ASSERT_TRUE(count.exec(QStringLiteral("SELECT COUNT(*) FROM document WHERE number LIKE "
+                                          "'%OTP-3/26'")) && count.next());
+    EXPECT_EQ(count.value(0).toInt(), 1);
+}
+
 TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
 {
     QString out;
