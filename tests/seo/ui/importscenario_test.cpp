@@ -399,8 +399,9 @@ TEST_F(ImportScenarioTest, ANewPartnerDeclinedStopsTheImportBeforeAnythingIsWrit
 
 TEST_F(ImportScenarioTest, ThePublicSamplesImportAsTheirFeedListsThem)
 {
-    // Every question answered Yes. The supplier of a despatch advice, the customer of a
-    // receipt advice; carriers for the seller's and the recipient's transport.
+    // Every question answered Yes; the parties added by one sample are known to the next. The
+    // supplier of a despatch advice, the customer of a receipt advice; carriers for the
+    // seller's and the recipient's transport.
     struct Case {
         const char *sample;
         QStringList document; // type, direction, number, issue date, partner, method
@@ -409,7 +410,8 @@ TEST_F(ImportScenarioTest, ThePublicSamplesImportAsTheirFeedListsThem)
         int items;
     };
     const Case cases[] = {
-        {"eotpremnica-001", {"W", "-1", "W-1 - MIN2025005TAM", "2025-02-13", "108213413", "p"}, 3,
+        // The supplier and the carrier, asked about once for both stages it carries.
+        {"eotpremnica-001", {"W", "-1", "W-1 - MIN2025005TAM", "2025-02-13", "108213413", "p"}, 2,
          2, 6},
         {"eotpremnica-002", {"W", "-1", "W-1 - MIN2025008TAM", "2025-02-13", "108213413", "p"}, 0,
          1, 6},
