@@ -124,7 +124,8 @@ protected:
         // stored with "RS" and blanks; a supplier whose registration number is out of date,
         // after another partner of the same tax number and another public-funds number; a
         // customer), products by barcode and by a supplier's codes, vehicles whose plates are
-        // stored in other spellings (and one that differs only in Č), employees, warehouses.
+        // stored in other spellings (and one that differs only in Č), employees, warehouses;
+        // the first vehicle and the driver of the public samples.
         for (const QString &sql : {
                  QStringLiteral("INSERT INTO currency (code, status) VALUES ('EUR', 'active'), "
                                 "('RSD', 'primary')"),
@@ -144,11 +145,12 @@ protected:
                                 "(20, 2, 'S-100', NULL)"),
                  QStringLiteral("INSERT INTO vehicle (vehicleid, registrationarea, "
                                 "registrationnumber) VALUES (1, 'CA', '123AB'), "
-                                "(2, 'bg', '123-ab'), (3, 'ČA', '123 AB')"),
+                                "(2, 'bg', '123-ab'), (3, 'ČA', '123 AB'), (4, 'BG', '1237AB')"),
                  QStringLiteral("INSERT INTO employee (employeeid, regcode, regtype) VALUES "
                                 "(1, '123456789', 'lična karta'), "
                                 "(2, '123456789', 'vozačka dozvola'), "
-                                "(3, '987654321', 'vozačka dozvola')"),
+                                "(3, '987654321', 'vozačka dozvola'), "
+                                "(4, '16099007111234', 'vozačka dozvola')"),
                  QStringLiteral("INSERT INTO warehouse (warehouseid, code, globallocationnumber) "
                                 "VALUES (1, 'MAG-01', NULL), (2, 'MAG-02', '8600000000017')"),
              })
@@ -424,6 +426,7 @@ TEST_F(ImportScenarioTest, ThePublicSamplesImportAsTheirFeedListsThem)
     };
     const QList<TImportScenario::TDocument> samples = s_scenario->Samples();
     int n = 100;
+    QMap<QString, qint64> imported;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sample);
         const auto sample = std::find_if(
@@ -440,7 +443,28 @@ TEST_F(ImportScenarioTest, ThePublicSamplesImportAsTheirFeedListsThem)
         EXPECT_EQ(ReadRows(kStagesSql, run.Imported->DocumentId).size(), c.stages);
         EXPECT_EQ(ReadRows(kItemsSql, run.Imported->DocumentId).size(), c.items);
         EXPECT_EQ(Link(n), QString::number(run.Imported->DocumentId));
+        imported.insert(QLatin1String(c.sample), run.Imported->DocumentId);
     }
+    // The first sample's two stages, carried by the customer: the first vehicle and the driver
+    // are the host's; the blanks after the places' descriptions are not kept.
+    EXPECT_EQ(ReadRows(kStagesSql, imported.value(QStringLiteral("eotpremnica-001"))),
+              Rows({{"1", "Pancevo: Centralni magacin", "Stara Pazova: distributivni centar",
+                     "107775252", "nikola.nikolic@gmail.com", "Nikola", "Nikolic", "011222333",
+                     "16099007111234", "Vozačka dozvola", "BG 1237 AB", "4", "4", "1"},
+                    {"2", "Stara Pazova: distributivni centar", "Inđija", "107775252",
+                     "petar.petrovic@gmail.com", "Petar", "Petrovic", "011222333",
+                     "16099007111234", "Vozačka dozvola", "BG 4433 AB", "NULL", "4", "1"}}));
+    // The ministry, a public-funds user, and the company of Pančevo, added once each.
+    Rows partners = KnownPartners();
+    partners << QStringList{"108213413", "MINISTARSTVO FINANSIJA", "MINISTARSTVO FINANSIJA",
+                            "KNEZA MILOŠA", "Bočni ulaz", "20", "Beograd", "11000", "Stari Grad",
+                            "NULL", "RS", "011-12 345", "17862146", "10520", "petar@yopmail.com",
+                            "Petar Petrović"}
+             << QStringList{"107775252", "DOO TAMIŠ 1926 PANČEVO", "DOO TAMIŠ 1926 PANČEVO",
+                            "OBALA TAMIŠA бб", "Bočni ulaz", "10", "Pančevo", "26000", "Pančevo",
+                            "NULL", "RS", "010-98 765", "20869500", "NULL", "marko@yopmail.com",
+                            "Marko Marković"};
+    EXPECT_EQ(Read(s_db->Connection(), kPartnersSql), partners);
 }
 
 TEST_F(ImportScenarioTest, ADocumentThatIsNotTheRowsIsRefusedWithNothingWritten)
