@@ -467,6 +467,31 @@ TEST_F(ImportScenarioTest, ThePublicSamplesImportAsTheirFeedListsThem)
     EXPECT_EQ(Read(s_db->Connection(), kPartnersSql), partners);
 }
 
+TEST_F(ImportScenarioTest, ASupplierCarryingItsOwnGoodsIsAskedAboutOnce)
+{
+    const QList<TImportScenario::TDocument> samples = s_scenario->Samples();
+    const auto sample = std::find_if(samples.begin(), samples.end(),
+                                     [](const TImportScenario::TDocument &d) {
+                                         return d.Id == QLatin1String("eotpremnica-004");
+                                     });
+    ASSERT_NE(sample, samples.end());
+    const TRun run = Import(1, *sample, {true});
+    ASSERT_TRUE(run.Imported) << run.Error.toStdString();
+    EXPECT_EQ(run.Asked, QStringList({Added(QStringLiteral("DOO TAMIŠ 1926 PANČEVO"),
+                                            QStringLiteral("107775252"))}));
+    const QString partner = Read(s_db->Connection(),
+                                 QStringLiteral("SELECT partnerid FROM partner WHERE code = ?"),
+                                 {QStringLiteral("107775252")})
+                                .value(0)
+                                .value(0);
+    EXPECT_EQ(Read(s_db->Connection(),
+                   QStringLiteral("SELECT d.partnerid, s.carrierid FROM document d "
+                                  "JOIN documentshipment h USING (documentid) "
+                                  "JOIN documentshipmentstage s USING (documentshipmentid)")),
+              Rows({{partner, partner}}));
+    EXPECT_EQ(Count(QStringLiteral("partner")), KnownPartners().size() + 1);
+}
+
 TEST_F(ImportScenarioTest, ADocumentThatIsNotTheRowsIsRefusedWithNothingWritten)
 {
     struct Case {
