@@ -121,7 +121,7 @@ protected:
         settings.WriteString(QStringLiteral("CompanyInfo"), QStringLiteral("DebitorCompanyNumber"),
                              TImportScenario::CompanyPublicFundsUserNumber());
         // The host's own data: partners the documents name (a carrier whose tax number was
-        // stored with "RS" and blanks; a supplier whose registration number is out of date,
+        // stored with "RS" and blanks around and after it; a supplier whose registration number is out of date,
         // after another partner of the same tax number and another public-funds number; a
         // customer), products by barcode and by a supplier's codes, vehicles whose plates are
         // stored in other spellings (and one that differs only in Č), employees, warehouses;
@@ -134,7 +134,7 @@ protected:
                  QStringLiteral(
                      "INSERT INTO partner (partnerid, name, code, `number`, debtorcompanynumber) "
                      "VALUES (19, 'Dom zdravlja Novi Beograd', '104000004', '49999999', '10999'), "
-                     "(20, 'Prevoz Sever d.o.o.', ' RS103000003 ', '30000003', NULL), "
+                     "(20, 'Prevoz Sever d.o.o.', ' RS 103000003 ', '30000003', NULL), "
                      "(21, 'Dom zdravlja Zemun', '104000004', '11111111', '10004'), "
                      "(23, 'Kupac Jug d.o.o.', '105000005', '50000005', NULL)"),
                  QStringLiteral("INSERT INTO product (productid, code, barcode, taxid) VALUES "
@@ -239,7 +239,7 @@ protected:
         return {
             {"104000004", "Dom zdravlja Novi Beograd", "NULL", "NULL", "NULL", "NULL", "NULL",
              "NULL", "NULL", "NULL", "NULL", "NULL", "49999999", "10999", "NULL", "NULL"},
-            {" RS103000003 ", "Prevoz Sever d.o.o.", "NULL", "NULL", "NULL", "NULL", "NULL",
+            {" RS 103000003 ", "Prevoz Sever d.o.o.", "NULL", "NULL", "NULL", "NULL", "NULL",
              "NULL", "NULL", "NULL", "NULL", "NULL", "30000003", "NULL", "NULL", "NULL"},
             {"104000004", "Dom zdravlja Zemun", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL",
              "NULL", "NULL", "NULL", "NULL", "11111111", "10004", "NULL", "NULL"},
@@ -288,7 +288,7 @@ TEST_F(ImportScenarioTest, ADespatchAdviceByCarrierAddsItsPartnersAndMatchesEach
               Rows({{"1", "Novi Sad: magacin", "Inđija: pretovar", "102000002",
                      "petar@kamion.example", "Petar", "Petrović", "064 111 222", "123456789",
                      "Lična karta", "BG 123-AB", "2", "1", "1"},
-                    {"2", "Inđija: pretovar", "Zemun", " RS103000003 ", "NULL", "Marko",
+                    {"2", "Inđija: pretovar", "Zemun", " RS 103000003 ", "NULL", "Marko",
                      "Marković", "NULL", "987654321", "Vozačka dozvola", "bg123ab", "2", "3",
                      "1"},
                     {"3", "Zemun", "Beograd: centralni magacin", "0", "NULL", "Ivan", "Ivić",
