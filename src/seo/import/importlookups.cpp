@@ -45,9 +45,10 @@ std::optional<TStoredPartner> ImportLookups::FindPartner(const QString &companyI
     if (taxNumber.isEmpty())
         return std::nullopt;
     const QString publicFunds = publicFundsUserNumber.trimmed();
+    // A stored number may carry "RS", with or without a blank after it.
     QString sql = QStringLiteral(
         "SELECT partnerid, name, number, debtorcompanynumber FROM partner "
-        "WHERE TRIM(code) IN (?, CONCAT('RS', ?))");
+        "WHERE (TRIM(code) = ? OR (TRIM(code) LIKE 'RS%' AND TRIM(SUBSTRING(TRIM(code), 3)) = ?))");
     QVariantList values{taxNumber, taxNumber};
     if (!publicFunds.isEmpty()) {
         sql += QStringLiteral(" AND TRIM(debtorcompanynumber) = ?");

@@ -27,6 +27,11 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party) c
     choice.Party = party;
     if (IsOwnCompany(party) || ImportLookups::BareTaxNumber(party.CompanyId).isEmpty())
         return choice;
+    const QString key = ImportLookups::BareTaxNumber(party.CompanyId) + QLatin1Char('|')
+                        + party.PublicFundsUserNumber.trimmed();
+    // As first named: what the user agreed to is what is written.
+    if (const auto chosen = m_chosen.constFind(key); chosen != m_chosen.cend())
+        return *chosen;
     const std::optional<TStoredPartner> stored =
         m_lookups.FindPartner(party.CompanyId, party.PublicFundsUserNumber);
     if (!stored) {
@@ -36,6 +41,7 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party) c
             return std::nullopt;
         }
         choice.What = TPartnerChoice::Kind::New;
+        m_chosen.insert(key, choice);
         return choice;
     }
     choice.What = TPartnerChoice::Kind::Existing;
@@ -51,6 +57,7 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party) c
     choice.UpdateNumber = differs(res::PARTNER_NUMBER, stored->Number, party.RegistrationNumber);
     choice.UpdateDebtorCompanyNumber =
         differs(res::PARTNER_JBKJS, stored->DebtorCompanyNumber, party.PublicFundsUserNumber);
+    m_chosen.insert(key, choice);
     return choice;
 }
 

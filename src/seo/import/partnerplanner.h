@@ -5,6 +5,8 @@
 
 #include <seo/store/companyinfodesc.h>
 
+#include <QHash>
+
 #include <optional>
 
 namespace seo {
@@ -15,7 +17,8 @@ class ImportLookups;
 // does with each party, before anything is written: the company itself gets no partner; a
 // party of the host's partners is that partner, and the user may agree to take over a
 // registration or public-funds number the document gives differently; a party the host does
-// not know is added if the user agrees.
+// not know is added if the user agrees. A party named again in the same document (one carrier
+// on several stages, a supplier carrying its own goods) is decided once, without asking again.
 class PartnerPlanner {
 public:
     PartnerPlanner(const ImportLookups &lookups, const TCompanyInfoDesc &company,
@@ -32,6 +35,8 @@ private:
     const ImportLookups &m_lookups;
     const TCompanyInfoDesc &m_company;
     const TImportQuestions &m_questions;
+    // The choices made so far, by the party's tax number and public-funds number.
+    mutable QHash<QString, TPartnerChoice> m_chosen;
 };
 
 } // namespace seo
