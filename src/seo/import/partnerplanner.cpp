@@ -21,7 +21,7 @@ bool PartnerPlanner::IsOwnCompany(const edn::TParty &party) const
            && party.PublicFundsUserNumber.trimmed() == m_company.DebitorCompanyNumber.trimmed();
 }
 
-std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party) const
+std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party)
 {
     TPartnerChoice choice;
     choice.Party = party;

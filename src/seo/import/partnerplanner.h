@@ -26,7 +26,7 @@ public:
 
     // nullopt when the user declined to add the party (the user is told that the import is
     // cancelled).
-    std::optional<TPartnerChoice> Choose(const edn::TParty &party) const;
+    std::optional<TPartnerChoice> Choose(const edn::TParty &party);
 
     // The company itself: its tax number and public-funds number, trimmed and without "RS".
     bool IsOwnCompany(const edn::TParty &party) const;
@@ -36,7 +36,7 @@ private:
     const TCompanyInfoDesc &m_company;
     const TImportQuestions &m_questions;
     // The choices made so far, by the party's tax number and public-funds number.
-    mutable QHash<QString, TPartnerChoice> m_chosen;
+    QHash<QString, TPartnerChoice> m_chosen;
 };
 
 } // namespace seo

@@ -789,7 +789,7 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     const ImportLookups lookups(Connection());
     TCompanyInfoDesc company;
     GetCompanyInfo(company);
-    const PartnerPlanner planner(lookups, company, questions);
+    PartnerPlanner planner(lookups, company, questions);
     TImportPlan plan;
     // The other side: the supplier of a despatch advice the company received, the customer of
     // a receipt advice it received as the supplier.
