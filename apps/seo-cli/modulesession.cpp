@@ -110,6 +110,8 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     m_console->Register(host::ISecurityService::IID, m_security.get());
     seo::SetGlobalConsole(m_console);
     m_security->Prepare();
+    m_documents = std::make_unique<host::DocumentService>(m_security->Connection(), nullptr);
+    m_console->Register(host::IDocumentService::IID, m_documents.get());
     const QString user = Value(parser, OptionUser, settings, KeyUser, {}).trimmed();
     if (!user.isEmpty()) {
         bool isNumber = false;

@@ -2,6 +2,7 @@
 
 #include <seo/module/modulescope.h>
 
+#include <host/documentservice.h>
 #include <host/hostconsole.h>
 #include <host/securityservice.h>
 
@@ -39,6 +40,8 @@ private:
     // Declared before the module's scope, so that they outlive it: the module lets go of the
     // console and the connection first, also when the constructor fails half way.
     std::unique_ptr<host::SecurityService> m_security;
+    // Numbers the host documents an import makes, on the module's connection.
+    std::unique_ptr<host::DocumentService> m_documents;
     std::shared_ptr<host::HostConsole> m_console;
     seo::ModuleScope m_module;
     QString m_apiKey;

@@ -574,7 +574,12 @@ TEST_F(CliCommandsTest, ImportAnswersByItsFlagAndPrintsTheNewDocument)
         << error.toStdString();
     const QStringList printed = out.trimmed().split(QLatin1Char('\t'));
     ASSERT_EQ(printed.size(), 2) << out.toStdString();
-    EXPECT_TRUE(printed[1].endsWith(QStringLiteral(" - OTP-3/26"))) << out.toStdString();
+    // The host's next number of the year, then the supplier's.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^W-%1-\\d{5} - OTP-3/26$")
+                                       .arg(QDate::currentDate().year()))
+                    .match(printed[1])
+                    .hasMatch())
+        << out.toStdString();
     EXPECT_EQ(documents(), 1);
     QSqlQuery linked(m_db.Connection());
     ASSERT_TRUE(linked.exec(QStringLiteral("SELECT documentid, userid FROM seodocument WHERE "
