@@ -45,7 +45,7 @@ cluster_counters() {
     out+=" node $n: $(node_status "$n" wsrep_local_cert_failures) certification failures,"
     out+=" $(node_status "$n" wsrep_local_bf_aborts) aborted;"
   done
-  echo "${out% ;}"
+  echo "${out%;}"
 }
 
 cluster_faults() {
