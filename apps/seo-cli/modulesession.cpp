@@ -69,7 +69,9 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
         {OptionSocket, QStringLiteral("Unix socket of the database server."), QStringLiteral("path")},
-        {OptionServer, QStringLiteral("Database server (default localhost)."), QStringLiteral("name")},
+        {OptionServer, QStringLiteral("Database server (default localhost); several, tried in "
+                                      "order: name[:port],name[:port]..."),
+         QStringLiteral("name")},
         {OptionPort, QStringLiteral("Database server port (default 3306)."), QStringLiteral("port")},
         {OptionDatabase, QStringLiteral("Database name (default seo)."), QStringLiteral("name")},
         {OptionDbUser, QStringLiteral("Database user (default root)."), QStringLiteral("name")},
@@ -93,8 +95,13 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     const QSettings settings(seo::TSEODM::LocalSettingsFile(), QSettings::IniFormat);
     host::ConnectionSettings connection;
     connection.Socket = Value(parser, OptionSocket, settings, QStringLiteral("Database/Socket"), {});
-    connection.HostName = Value(parser, OptionServer, settings, QStringLiteral("Database/Server"),
-                                connection.HostName);
+    // Several servers, "a:3306, b:3306", read unquoted from the settings file are a list.
+    const QString servers = settings.value(QStringLiteral("Database/Server"))
+                                .toStringList()
+                                .join(QLatin1Char(','));
+    connection.HostName = parser.isSet(OptionServer) ? parser.value(OptionServer)
+                          : servers.isEmpty()       ? connection.HostName
+                                                    : servers;
     connection.Port = Value(parser, OptionPort, settings, QStringLiteral("Database/Port"),
                             QString::number(connection.Port))
                           .toInt();

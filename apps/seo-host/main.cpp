@@ -48,7 +48,9 @@ Options ParseOptions(const QCoreApplication &app)
                                     QStringLiteral("Unix socket of the database server."),
                                     QStringLiteral("path"));
     const QCommandLineOption server(QStringLiteral("server"),
-                                    QStringLiteral("Database server name (default localhost)."),
+                                    QStringLiteral("Database server name (default localhost); "
+                                                   "several, tried in order: "
+                                                   "name[:port],name[:port]..."),
                                     QStringLiteral("name"), QStringLiteral("localhost"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Database server port."),
                                   QStringLiteral("port"), QStringLiteral("3306"));

@@ -9,6 +9,12 @@
 
 namespace host {
 
+namespace {
+
+constexpr int ConnectSeconds = 5;
+
+} // namespace
+
 SecurityService::SecurityService(ConnectionSettings settings, QString connectionName)
     : m_settings(std::move(settings))
     , m_connectionName(std::move(connectionName))
@@ -17,12 +23,11 @@ SecurityService::SecurityService(ConnectionSettings settings, QString connection
     db.setDatabaseName(m_settings.Database);
     db.setUserName(m_settings.UserName);
     db.setPassword(m_settings.Password);
-    if (m_settings.Socket.isEmpty()) {
-        db.setHostName(m_settings.HostName);
-        db.setPort(m_settings.Port);
-    } else {
+    if (!m_settings.Socket.isEmpty())
         db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + m_settings.Socket);
-    }
+    else if (m_settings.Servers().size() > 1)
+        // A node that does not answer keeps the others waiting no longer than this.
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(ConnectSeconds));
 }
 
 SecurityService::~SecurityService()
@@ -41,7 +46,19 @@ void SecurityService::Prepare()
     QSqlDatabase db = Connection();
     if (db.isOpen())
         return;
-    if (!db.open()) {
+    // The servers in order, until one lets the connection in; the error is the last one's.
+    const QList<QPair<QString, int>> servers = m_settings.Socket.isEmpty()
+                                                   ? m_settings.Servers()
+                                                   : QList<QPair<QString, int>>{};
+    if (servers.isEmpty())
+        db.open();
+    for (const auto &[name, port] : servers) {
+        db.setHostName(name);
+        db.setPort(port);
+        if (db.open())
+            break;
+    }
+    if (!db.isOpen()) {
         // MySQL's "access denied for user".
         m_accessDenied = db.lastError().nativeErrorCode() == QLatin1String("1045");
         const QString reason = db.lastError().databaseText().isEmpty()

@@ -17,10 +17,9 @@ namespace {
 
 void RunClient(const QString &database, const QString &sqlOrFile, bool isFile)
 {
-    QStringList arguments{QStringLiteral("--no-defaults"),
-                          QStringLiteral("--socket=") + TestDatabase::Socket(),
-                          QStringLiteral("-uroot"),
-                          QStringLiteral("--default-character-set=utf8mb4")};
+    QStringList arguments = QStringList{QStringLiteral("--no-defaults")}
+        + TestDatabase::ClientArguments()
+        + QStringList{QStringLiteral("-uroot"), QStringLiteral("--default-character-set=utf8mb4")};
     if (!database.isEmpty())
         arguments << database;
     QProcess client;
@@ -46,8 +45,44 @@ QString TestDatabase::Socket()
     return qEnvironmentVariable("SEO_TEST_MARIADB_SOCKET");
 }
 
+host::ConnectionSettings TestDatabase::Settings()
+{
+    host::ConnectionSettings settings;
+    if (qEnvironmentVariableIsEmpty("SEO_TEST_MARIADB_HOST")) {
+        settings.Socket = Socket();
+    } else {
+        settings.HostName = qEnvironmentVariable("SEO_TEST_MARIADB_HOST");
+        settings.Port = qEnvironmentVariableIntValue("SEO_TEST_MARIADB_PORT");
+    }
+    return settings;
+}
+
+QStringList TestDatabase::ClientArguments()
+{
+    const host::ConnectionSettings settings = Settings();
+    if (!settings.Socket.isEmpty())
+        return {QStringLiteral("--socket=") + settings.Socket};
+    return {QStringLiteral("--protocol=TCP"), QStringLiteral("--host=") + settings.HostName,
+            QStringLiteral("--port=") + QString::number(settings.Port)};
+}
+
+QStringList TestDatabase::CliArguments()
+{
+    const host::ConnectionSettings settings = Settings();
+    if (!settings.Socket.isEmpty())
+        return {QStringLiteral("--socket"), settings.Socket};
+    return {QStringLiteral("--server"), settings.HostName, QStringLiteral("--port"),
+            QString::number(settings.Port)};
+}
+
 QString TestDatabase::Missing()
 {
+    if (!qEnvironmentVariableIsEmpty("SEO_TEST_MARIADB_HOST")) {
+        if (qEnvironmentVariableIntValue("SEO_TEST_MARIADB_PORT") > 0)
+            return {};
+        return QStringLiteral("no database server: SEO_TEST_MARIADB_HOST is set, "
+                              "SEO_TEST_MARIADB_PORT is not a port");
+    }
     const QString socket = qEnvironmentVariable("SEO_TEST_MARIADB_SOCKET");
     QString problem;
     struct stat status {};
@@ -83,10 +118,16 @@ TestDatabase::TestDatabase(bool withDemoData)
     if (withDemoData)
         RunClient(m_name, dir + QStringLiteral("/demo.sql"), true);
 
+    const host::ConnectionSettings settings = Settings();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_connectionName);
     db.setDatabaseName(m_name);
     db.setUserName(QStringLiteral("root"));
-    db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + Socket());
+    if (settings.Socket.isEmpty()) {
+        db.setHostName(settings.HostName);
+        db.setPort(settings.Port);
+    } else {
+        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + settings.Socket);
+    }
     if (!db.open())
         throw std::runtime_error(db.lastError().text().toStdString());
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <host/connectionsettings.h>
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
 // A database of its own for one test program, on the private server that ./run test started:
-// created with the project's schema scripts, dropped again when the object goes.
+// created with the project's schema scripts, dropped again when the object goes. The server is
+// the socket SEO_TEST_MARIADB_SOCKET, or, when SEO_TEST_MARIADB_HOST is set, that host and
+// SEO_TEST_MARIADB_PORT over TCP (a node of the cluster ./run cluster-test starts).
 class TestDatabase {
 public:
     // withDemoData also loads db/demo.sql. Without a server, skips the current test (see
@@ -19,7 +23,12 @@ public:
     QSqlDatabase Connection() const;
     QString Name() const { return m_name; }
     static QString Socket();
-    // Why no database can be made (SEO_TEST_MARIADB_SOCKET unset or not a socket), or empty.
+    // The server as the module's settings name it (the database left at its default).
+    static host::ConnectionSettings Settings();
+    // The same as options of the mariadb client and of seo-cli.
+    static QStringList ClientArguments();
+    static QStringList CliArguments();
+    // Why no database can be made (neither a host nor a socket named), or empty.
     static QString Missing();
     // Marks the current test skipped, with the reason, when there is no server to use.
     static void SkipWithoutServer();

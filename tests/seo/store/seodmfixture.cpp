@@ -25,8 +25,7 @@ void SeoDmFixture::SetUp()
     s_db->Exec(QStringLiteral("INSERT INTO `user` (userid, firstname, lastname, username) "
                               "VALUES (1, 'Ana', 'Jovanović', 'ana')"));
     QFile::remove(seo::TSEODM::LocalSettingsFile());
-    host::ConnectionSettings settings;
-    settings.Socket = TestDatabase::Socket();
+    host::ConnectionSettings settings = TestDatabase::Settings();
     settings.Database = s_db->Name();
     m_security = std::make_unique<host::SecurityService>(settings, QStringLiteral("module"));
     seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());

@@ -112,8 +112,7 @@ protected:
     int Run(QStringList arguments, QString &out, const QMap<QString, QString> &environment = {},
             QString *error = nullptr)
     {
-        arguments << QStringLiteral("--socket") << TestDatabase::Socket()
-                  << QStringLiteral("--database") << m_db.Name();
+        arguments << TestDatabase::CliArguments() << QStringLiteral("--database") << m_db.Name();
         QProcess cli;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -348,8 +347,8 @@ TEST_F(CliCommandsTest, TwoFetchesAtOnceGiveOneRowPerDocument)
     const QStringList arguments = QStringList{QStringLiteral("fetch-changes"),
                                               QStringLiteral("--from"), QStringLiteral("2026-12-01"),
                                               QStringLiteral("--to"), QStringLiteral("2026-12-02"),
-                                              QStringLiteral("--socket"), TestDatabase::Socket(),
                                               QStringLiteral("--database"), m_db.Name()}
+                                  + TestDatabase::CliArguments()
                                   + ServiceOptions();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -401,11 +400,11 @@ TEST_F(CliCommandsTest, DatabaseThatCannotServeIsNamedWithoutACrash)
          {QStringLiteral("--socket"), QStringLiteral("/nonexistent.sock")},
          "/nonexistent.sock"},
         {"database without the module's tables",
-         {QStringLiteral("--socket"), TestDatabase::Socket(), QStringLiteral("--database"), empty},
+         TestDatabase::CliArguments() + QStringList{QStringLiteral("--database"), empty},
          "doesn't exist"},
         {"user the host does not know",
-         {QStringLiteral("--socket"), TestDatabase::Socket(), QStringLiteral("--database"),
-          m_db.Name(), QStringLiteral("--user"), QStringLiteral("999")},
+         TestDatabase::CliArguments() + QStringList{QStringLiteral("--database"), m_db.Name(),
+                                                    QStringLiteral("--user"), QStringLiteral("999")},
          "Korisnik 999 ne postoji."},
     };
     for (const Case &c : cases) {
