@@ -108,12 +108,11 @@ protected:
         ASSERT_TRUE(m_sandbox->IsRunning());
     }
 
-    // Runs seo-cli with the database and service options; returns the exit status.
-    int Run(QStringList arguments, QString &out, const QMap<QString, QString> &environment = {},
-            QString *error = nullptr)
+    // Starts seo-cli with the database options and the test's folders.
+    void StartCli(QProcess &cli, QStringList arguments,
+                  const QMap<QString, QString> &environment = {})
     {
         arguments << TestDatabase::CliArguments() << QStringLiteral("--database") << m_db.Name();
-        QProcess cli;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         // What the commands save (the requests' XML) stays in the test's folder too.
@@ -123,6 +122,14 @@ protected:
             variables.insert(it.key(), it.value());
         cli.setProcessEnvironment(variables);
         cli.start(QStringLiteral(SEO_CLI), arguments);
+    }
+
+    // Runs seo-cli with the database options; returns the exit status.
+    int Run(const QStringList &arguments, QString &out,
+            const QMap<QString, QString> &environment = {}, QString *error = nullptr)
+    {
+        QProcess cli;
+        StartCli(cli, arguments, environment);
         EXPECT_TRUE(cli.waitForFinished(60000));
         out = QString::fromUtf8(cli.readAllStandardOutput());
         if (error != nullptr)
@@ -599,21 +606,14 @@ TEST_F(CliCommandsTest, TwoImportsOfOneDocumentMakeOneHostDocument)
 {
     FetchDecemberThird();
     AddHostDocuments();
-    QStringList arguments{QStringLiteral("import"), SeoDocumentIdOf("d-e3"),
-                          QStringLiteral("--yes"), QStringLiteral("--service-url"),
-                          m_sandbox->BaseUrl(), QStringLiteral("--user"), QStringLiteral("7"),
-                          QStringLiteral("--socket"), TestDatabase::Socket(),
-                          QStringLiteral("--database"), m_db.Name()};
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-    variables.insert(QStringLiteral("XDG_DATA_HOME"), m_config.filePath(QStringLiteral("data")));
-    variables.insert(QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key"));
+    const QStringList arguments{QStringLiteral("import"), SeoDocumentIdOf("d-e3"),
+                                QStringLiteral("--yes"), QStringLiteral("--service-url"),
+                                m_sandbox->BaseUrl(), QStringLiteral("--user"),
+                                QStringLiteral("7")};
     QProcess first;
     QProcess second;
-    for (QProcess *cli : {&first, &second}) {
-        cli->setProcessEnvironment(variables);
-        cli->start(QStringLiteral(SEO_CLI), arguments);
-    }
+    for (QProcess *cli : {&first, &second})
+        StartCli(*cli, arguments, {{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}});
     for (QProcess *cli : {&first, &second})
         ASSERT_TRUE(cli->waitForFinished(60000));
     const QList<int> codes{first.exitCode(), second.exitCode()};
