@@ -6,7 +6,6 @@
 
 #include <seo/actions/documentdetails.h>
 #include <seo/actions/documentroute.h>
-#include <seo/actions/documentxml.h>
 #include <seo/actions/resourcedownload.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -28,27 +27,21 @@ const std::pair<const char *, edn::TResourceType> Kinds[] = {
 void Download(edn::TResourceType kind, bool open, const ModuleSession &session)
 {
     const seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
-    const QVariant direction = list.Value(QStringLiteral("seodirection"));
-    const QString type = list.Value(QStringLiteral("type")).toString();
+    const seo::TDocumentRef document = seo::CurrentDocumentRef(list);
     const auto service = seo::MakeService(session.ServiceSettings());
-    const QString path = seo::DownloadResource(
-        *service, session.ApiKey(), direction, type, list.Value(QStringLiteral("seoid")).toString(),
-        kind, seo::SEODM()->GetFilesDir(seo::ResourceFolder(kind)));
+    const seo::TDownloadedResource downloaded = seo::DownloadResource(
+        *service, session.ApiKey(), document, kind,
+        seo::SEODM()->GetFilesDir(seo::ResourceFolder(kind)));
+    const QString &path = downloaded.Path;
     PrintLine(QDir::toNativeSeparators(path));
     if (kind == edn::reXML) {
-        // The file is there whether or not it reads; what does not read is said, not hidden.
-        try {
-            const seo::TDocumentDetails details = seo::DocumentDetailsOf(
-                seo::ReadDocumentXml(*service, path), seo::ModelOf(type),
-                                            seo::RoleOf(direction));
-            PrintLine(QStringLiteral("Partner: ") + details.Partner);
-            PrintLine(QStringLiteral("Datum izdavanja: ")
-                      + details.IssueDate.toString(QStringLiteral("dd.MM.yyyy")));
-            PrintLine(QStringLiteral("Adresa otpreme: ") + details.DespatchAddress);
-            PrintLine(QStringLiteral("Adresa odredišta: ") + details.DeliveryAddress);
-        } catch (const host::Error &error) {
-            PrintError(error.Text());
-        }
+        const seo::TDocumentDetails details = seo::DocumentDetailsOf(
+            downloaded.Document, seo::ModelOf(document.Type), seo::RoleOf(document.Direction));
+        PrintLine(QStringLiteral("Partner: ") + details.Partner);
+        PrintLine(QStringLiteral("Datum izdavanja: ")
+                  + details.IssueDate.toString(QStringLiteral("dd.MM.yyyy")));
+        PrintLine(QStringLiteral("Adresa otpreme: ") + details.DespatchAddress);
+        PrintLine(QStringLiteral("Adresa odredišta: ") + details.DeliveryAddress);
     }
     if (open && !QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         throw host::Error(QStringLiteral("Datoteka %1 je preuzeta, ali ne može da se otvori: "

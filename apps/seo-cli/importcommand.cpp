@@ -52,11 +52,13 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
     if (xml.isEmpty())
         throw host::Error(seo::res::SEO_DOCUMENT_HAS_NO_SEOID);
     const auto service = seo::MakeService(session.ServiceSettings());
-    if (!QFileInfo(xml).isFile())
-        xml = seo::DownloadResource(*service, session.ApiKey(), direction, type, seoId,
-                                    edn::reXML, folder);
     edn::TEnvelope envelope;
-    envelope.Body.Request = seo::ReadDocumentXml(*service, xml);
+    envelope.Body.Request =
+        QFileInfo(xml).isFile()
+            ? seo::ReadDocumentXml(*service, xml)
+            : seo::DownloadResource(*service, session.ApiKey(), seo::CurrentDocumentRef(list),
+                                    edn::reXML, folder)
+                  .Document;
     const seo::TImportQuestions questions{
         [answer](const QString &question) {
             if (!answer)

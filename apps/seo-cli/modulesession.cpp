@@ -129,12 +129,25 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     seo::TSEODM &dm = *seo::SEODM();
     dm.SetZConnection(m_security->Connection());
     dm.LoadOptions();
-    m_apiKey = Secret(parser, OptionApiKey, "SEO_API_KEY", nullptr, {});
-    if (m_apiKey.isEmpty())
-        m_apiKey = dm.ApiKey();
     m_serviceSettings = dm.ServiceSettings();
     if (parser.isSet(OptionServiceUrl))
         m_serviceSettings.BaseUrl = parser.value(OptionServiceUrl);
+    m_apiKey = Secret(parser, OptionApiKey, "SEO_API_KEY", nullptr, {});
+    if (!m_apiKey.isEmpty())
+        return;
+    m_apiKey = dm.ApiKeyFor(m_serviceSettings.BaseUrl);
+    if (m_apiKey.isEmpty() && !dm.ApiKey().isEmpty())
+        m_apiKeyRefusal = QStringLiteral("Sačuvani API ključ važi samo za servis %1 i ne šalje se "
+                                         "na adresu %2; ključ za tu adresu navedite promenljivom "
+                                         "SEO_API_KEY.")
+                              .arg(dm.ApiKeyServiceText(), m_serviceSettings.BaseUrl);
+}
+
+QString ModuleSession::ApiKey() const
+{
+    if (!m_apiKeyRefusal.isEmpty())
+        throw host::Error(m_apiKeyRefusal);
+    return m_apiKey;
 }
 
 QString ModuleSession::ConnectionName() const

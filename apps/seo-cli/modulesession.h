@@ -30,7 +30,10 @@ public:
     ModuleSession(const ModuleSession &) = delete;
     ModuleSession &operator=(const ModuleSession &) = delete;
 
-    QString ApiKey() const { return m_apiKey; }
+    // The key for the service the command talks to: --api-key or SEO_API_KEY, else the stored
+    // one when it was saved for that service. Raises host::Error when the only key there is
+    // belongs to another service.
+    QString ApiKey() const;
     edn::TServiceSettings ServiceSettings() const { return m_serviceSettings; }
     QString ConnectionName() const;
     // Raises host::Error when no user is logged in: a command that changes a document needs one.
@@ -45,5 +48,7 @@ private:
     std::shared_ptr<host::HostConsole> m_console;
     seo::ModuleScope m_module;
     QString m_apiKey;
+    // Why there is no key for the service, when a stored key belongs to another.
+    QString m_apiKeyRefusal;
     edn::TServiceSettings m_serviceSettings;
 };

@@ -92,9 +92,10 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
     dm.GetCompanyInfo(company);
     const seo::StatusRequest request(dm, kind.ResponseCode, company, input.Comment, files);
     const auto service = seo::MakeService(session.ServiceSettings());
-    request.Post(*service, session.ApiKey());
-    // The service has the request: it is noted and its identifier printed before the user is
-    // stamped, so that a failure of the stamp cannot hide that it was sent.
+    const seo::StatusRequest::PostOutcome outcome = request.Post(*service, session.ApiKey());
+    // The service has the request, or may have it: it is noted and its identifier printed
+    // before the user is stamped, so that a failure of the stamp cannot hide that it was sent,
+    // and a request whose answer never came is not sent again.
     request.Record(dm);
     PrintLine(request.RequestId());
     try {
@@ -103,6 +104,8 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
         list.Cancel();
         throw host::Error(seo::res::SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT.arg(error.Text()));
     }
+    if (outcome.Unknown)
+        throw host::Error(outcome.Text);
 }
 
 int Run(const QStringList &arguments)

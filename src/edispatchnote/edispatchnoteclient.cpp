@@ -30,6 +30,8 @@ bool Guarded(TProblemDetails &problem, Call &&call)
     } catch (const TFailure &failure) {
         problem = TProblemDetails();
         problem.Detail = failure.Text();
+        if (failure.OutcomeUnknown())
+            problem.Type = kOutcomeUnknownProblemType;
     } catch (const std::bad_alloc &) {
         problem = TProblemDetails();
         problem.Detail = QStringLiteral("Nema dovoljno memorije za obradu odgovora.");

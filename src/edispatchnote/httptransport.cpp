@@ -62,6 +62,9 @@ struct THttpTransport::TCall {
     THttpAnswer Answer;
     bool TooLarge = false;
     bool TargetFailed = false;
+    // How much of the request body went out, of how much.
+    curl_off_t Sent = 0;
+    curl_off_t ToSend = 0;
 };
 
 THttpTransport::THttpTransport(const TServiceSettings &settings)
@@ -170,6 +173,16 @@ THttpAnswer THttpTransport::Perform(TCall &call)
     };
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &call);
+    auto onProgress = +[](void *context, curl_off_t, curl_off_t, curl_off_t toSend,
+                          curl_off_t sent) -> int {
+        auto *current = static_cast<TCall *>(context);
+        current->ToSend = toSend;
+        current->Sent = sent;
+        return 0;
+    };
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &call);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     std::unique_ptr<curl_mime, MimeDeleter> mime;
     QList<QByteArray> keep;
@@ -208,6 +221,14 @@ THttpAnswer THttpTransport::Perform(TCall &call)
 
     const QString reason = errorText[0] != '\0' ? QString::fromLocal8Bit(errorText)
                                                 : QString::fromLatin1(curl_easy_strerror(result));
+    // A post that went out whole may have been acted on, though its answer never came: whoever
+    // posted must not take it for refused and send it again.
+    const bool sentWhole = call.Post && call.ToSend > 0 && call.Sent >= call.ToSend;
+    if (sentWhole && result != CURLE_WRITE_ERROR)
+        throw TFailure(QStringLiteral("Servis %1 je primio zahtev, ali njegov odgovor nije "
+                                      "stigao: %2")
+                           .arg(call.Base, reason),
+                       true);
     switch (result) {
     case CURLE_COULDNT_CONNECT:
         throw TFailure(QStringLiteral("Servis na adresi %1 ne prihvata vezu. Proverite adresu "

@@ -2,6 +2,7 @@
 // statuses, a refused connection, a time-out, broken answers, paging, the life of a posted
 // request, and what each role may see and ask.
 #include "sandboxprocess.h"
+#include "silentservice.h"
 #include "testfiles.h"
 
 #include "edispatchnote/datetimes.h"
@@ -453,7 +454,34 @@ TEST(ServiceFailures, ARefusedConnectionFailsEveryCall)
             << problem.Detail.toStdString();
         EXPECT_TRUE(problem.Detail.contains(settings.BaseUrl));
         EXPECT_FALSE(problem.Detail.contains(kKey));
+        EXPECT_TRUE(problem.Type.isEmpty()) << "nothing was sent, so nothing can have been taken";
     }
+}
+
+TEST(ServiceFailures, AnAnswerThatNeverComesLeavesTheOutcomeUnknown)
+{
+    TSilentService service;
+    TServiceSettings settings;
+    settings.BaseUrl = service.BaseUrl();
+    settings.SilenceTimeoutMs = 1000;
+    TEDispatchNoteClient client(settings);
+    int status = -1;
+    QString answer;
+    TProblemDetails problem;
+    TRequest request;
+    request.RequestType = rtApplicationResponse;
+    request.Id = QStringLiteral("REQ-OTP-1");
+    request.IssueDate = FromLocal(QDateTime::currentDateTime());
+    request.SupplierParty.CompanyId = QStringLiteral("101234567");
+    request.CustomerParty.CompanyId = QStringLiteral("107775252");
+    request.DocumentResponse.ResponseCode = 6;
+    request.DocumentResponse.DocumentReference.Id = QStringLiteral("OTP-1");
+    request.DocumentResponse.DocumentReference.IssueDate = FromDate(QDate(2026, 12, 1));
+    EXPECT_FALSE(client.PostRequest(kKey, QStringLiteral("57-WI-261201-101530-REQDC"), request,
+                                    TOutput{}, status, answer, problem));
+    EXPECT_EQ(service.Taken(), 1);
+    EXPECT_EQ(problem.Type, kOutcomeUnknownProblemType);
+    EXPECT_TRUE(problem.Detail.contains(QStringLiteral("primio zahtev"))) << problem.Detail.toStdString();
 }
 
 TEST(ServiceFailures, AnUnusableBaseUrlFailsBeforeAnyTraffic)

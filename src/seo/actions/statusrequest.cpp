@@ -84,14 +84,18 @@ StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyI
     m_output.Directory = dm.GetFilesDir(fsGenXML);
 }
 
-void StatusRequest::Post(edn::IEDispatchNote &service, const QString &apiKey) const
+StatusRequest::PostOutcome StatusRequest::Post(edn::IEDispatchNote &service,
+                                               const QString &apiKey) const
 {
     int statusCode = 0;
     QString answer;
     edn::TProblemDetails problem;
-    if (!service.PostRequest(apiKey, m_requestId, m_request, m_output, statusCode, answer,
-                             problem))
-        throw host::Error(res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail));
+    if (service.PostRequest(apiKey, m_requestId, m_request, m_output, statusCode, answer,
+                            problem))
+        return {};
+    if (problem.Type == edn::kOutcomeUnknownProblemType)
+        return {true, res::SEO_REQUEST_OUTCOME_UNKNOWN_FMT.arg(m_requestId, problem.Detail)};
+    throw host::Error(res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail));
 }
 
 void StatusRequest::Record(const TSEODM &dm) const

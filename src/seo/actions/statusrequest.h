@@ -32,9 +32,17 @@ public:
     const edn::TRequest &Request() const { return m_request; }
     const edn::TOutput &Output() const { return m_output; }
 
+    // What became of a posted request.
+    struct PostOutcome {
+        // The request went out whole and no answer came back: the service may have taken it.
+        bool Unknown = false;
+        // For an unknown outcome, what the user is told.
+        QString Text;
+    };
     // Sends the request; raises host::Error with the service's detail when it was not taken.
-    // Reads nothing of the database.
-    void Post(edn::IEDispatchNote &service, const QString &apiKey) const;
+    // A request whose answer never came is not refused: its outcome is unknown, and it is to
+    // be noted as awaiting it like a request taken. Reads nothing of the database.
+    PostOutcome Post(edn::IEDispatchNote &service, const QString &apiKey) const;
     // Notes the request sent as awaiting its outcome: the history shows it, and a request of
     // the same kind waits until the outcome has been fetched.
     void Record(const TSEODM &dm) const;

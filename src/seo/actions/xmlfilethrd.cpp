@@ -1,11 +1,9 @@
 #include "xmlfilethrd.h"
 
 #include "documentroute.h"
-#include "documentxml.h"
 #include "resourcedownload.h"
 
 #include <edispatchnote/iedispatchnote.h>
-#include <host/error.h>
 
 namespace seo {
 
@@ -39,14 +37,9 @@ void TXMLFileThrd::Run()
 void TXMLFileThrd::DownloadAndRead()
 {
     const TDocumentRef &document = m_status.Document;
-    const QString path = DownloadResource(m_service, m_apiKey, document.Direction, document.Type,
-                                          document.SeoId, edn::reXML, m_folder);
-    try {
-        m_status.Details = DocumentDetailsOf(ReadDocumentXml(m_service, path),
-                                             ModelOf(document.Type), RoleOf(document.Direction));
-    } catch (const host::Error &error) {
-        m_status.Error = error.Text();
-    }
+    m_status.Details = DocumentDetailsOf(
+        DownloadResource(m_service, m_apiKey, document, edn::reXML, m_folder).Document,
+        ModelOf(document.Type), RoleOf(document.Direction));
 }
 
 } // namespace seo

@@ -92,6 +92,18 @@ inline const QString SEO_STATUS = QStringLiteral("Status");
 inline const QString SEO_DIRECTION_NOT_RECOGNISED = QStringLiteral("Direction not recognised.");
 inline const QString SEO_DOCUMENT_TYPE_NOT_RECOGNISED =
     QStringLiteral("Document type not recognised.");
+// "%1" is the downloaded file's name, "%2" why it is not kept.
+inline const QString SEO_DOWNLOAD_REFUSED_FMT = QStringLiteral(
+    "Preuzeta datoteka %1 nije sačuvana: %2\r\nLokalna datoteka je ostala kakva je bila.");
+inline const QString SEO_DOWNLOAD_TOO_LARGE_FMT = QStringLiteral(
+    "veća je od %1 MB, koliko dokument najviše može da ima.");
+inline const QString SEO_DOWNLOAD_NOT_XML = QStringLiteral("nije ispravan XML dokument.");
+inline const QString SEO_DOWNLOAD_NOT_PDF = QStringLiteral("nije PDF dokument.");
+inline const QString SEO_FOLDER_CANNOT_BE_MADE_FMT = QStringLiteral(
+    "Direktorijum %1 ne može da se napravi.");
+// "%1" is the file, "%2" the system's reason.
+inline const QString SEO_FILE_CANNOT_BE_WRITTEN_FMT = QStringLiteral(
+    "Datoteka %1 ne može da se upiše: %2");
 inline const QString SEO_UNKNOWN_RESOURCE_TYPE = QStringLiteral("Unknown resource type.");
 inline const QString SEO_UNKNOWN_ROLE_TYPE = QStringLiteral("Unknown role type.");
 
@@ -155,10 +167,6 @@ inline const QString SEO_NO_EXTERNAL_LINKS =
     QStringLiteral("XML dokument nema spoljnih referentnih veza.");
 inline const QString SEO_LINK_NOT_OPENED =
     QStringLiteral("Otvaraju se samo http i https veze; ova je prikazana samo kao tekst.");
-// "%1" is the reader's reason.
-inline const QString SEO_XML_DOWNLOADED_NOT_READ_FMT = QStringLiteral(
-    "XML je preuzet, ali ne može da se pročita, pa podaci dokumenta nisu popunjeni.\r\n%1");
-
 // Import of a received despatch advice.
 inline const QString SEO_DOC_IMPORT_CANCELED =
     QStringLiteral("Korisnik je otkazao radnju uvoza dokumenta.");
@@ -182,11 +190,12 @@ inline const QString SEO_IMPORT_LINKED_MEANWHILE_FMT = QStringLiteral(
     "Dokument je u međuvremenu povezan sa dokumentom %1 (verovatno na drugoj radnoj stanici), "
     "pa se ne uvozi ponovo.");
 // "%1" is the kind the row expects.
-inline const QString SEO_IMPORT_WRONG_KIND_FMT = QStringLiteral(
-    "XML datoteka ne sadrži %1, pa ne može da se uveze za ovaj dokument.");
+inline const QString SEO_XML_WRONG_KIND_FMT = QStringLiteral(
+    "XML datoteka ne sadrži %1, pa ne pripada ovom dokumentu.");
 // "%1" is the number in the file, "%2" the row's.
-inline const QString SEO_IMPORT_WRONG_NUMBER_FMT = QStringLiteral(
-    "XML datoteka sadrži dokument broj „%1“, a ovaj dokument je broj „%2“, pa se ne uvozi.");
+inline const QString SEO_XML_WRONG_NUMBER_FMT = QStringLiteral(
+    "XML datoteka sadrži dokument broj „%1“, a ovaj dokument je broj „%2“, pa ne pripada "
+    "ovom dokumentu.");
 inline const QString SEO_IMPORT_DESPATCH_ADVICE = QStringLiteral("otpremnicu");
 inline const QString SEO_IMPORT_RECEIPT_ADVICE = QStringLiteral("prijemnicu");
 inline const QString PARTNER_NUMBER = QStringLiteral("Matični broj");
@@ -242,6 +251,11 @@ inline const QString SEO_REJECT_CONFIRMATION =
 // "%1" is the reason the user could not be stamped on the document.
 inline const QString SEO_REQUEST_SENT_USER_NOT_STAMPED_FMT = QStringLiteral(
     "Zahtev je poslat, ali korisnik nije upisan na dokument: %1");
+// "%1" is the request's identifier, "%2" what the connection said.
+inline const QString SEO_REQUEST_OUTCOME_UNKNOWN_FMT = QStringLiteral(
+    "Zahtev %1 je poslat, ali odgovor servisa nije stigao (%2).\r\n"
+    "Ishod zahteva nije poznat: videće se posle sledećeg preuzimanja promena (SEO promene). "
+    "Zahtev je zabeležen kao da čeka ishod i ne šalje se ponovo.");
 inline const QString REQUEST_SUCCESSFULLY_SENT = QStringLiteral(
     "Zahtev je uspešno primljen od strane sistema. Čeka se obrada.\r\n"
     "Pozovite SEO promene da biste dobili rezultat prihvatanja.");

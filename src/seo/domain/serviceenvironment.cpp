@@ -2,6 +2,8 @@
 
 #include <edispatchnote/servicesettings.h>
 
+#include <QUrl>
+
 namespace seo {
 
 QString EnvironmentName(TServiceEnvironment environment)
@@ -42,6 +44,25 @@ QString EnvironmentUrl(TServiceEnvironment environment, const QString &ownUrl)
     case TServiceEnvironment::Own: return ownUrl;
     }
     return edn::DemoBaseUrl;
+}
+
+bool SameServiceUrl(const QString &a, const QString &b)
+{
+    const auto normal = [](const QString &text) {
+        QUrl url(text.trimmed());
+        if (!url.isValid() || url.host().isEmpty())
+            return QString();
+        const QString scheme = url.scheme().toLower();
+        if (url.port() == (scheme == QLatin1String("https") ? 443 : 80))
+            url.setPort(-1);
+        QString path = url.path();
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        url.setPath(path);
+        return url.adjusted(QUrl::NormalizePathSegments).toString(QUrl::FullyEncoded);
+    };
+    const QString left = normal(a);
+    return !left.isEmpty() && left == normal(b);
 }
 
 } // namespace seo

@@ -16,5 +16,8 @@ TServiceEnvironment EnvironmentFromName(const QString &name);
 QString EnvironmentCaption(TServiceEnvironment environment);
 // The address of an environment; ownUrl for Own.
 QString EnvironmentUrl(TServiceEnvironment environment, const QString &ownUrl);
+// True when both addresses name the same service: scheme and host in any case, the default
+// port written or not, a final "/" or not.
+bool SameServiceUrl(const QString &a, const QString &b);
 
 } // namespace seo

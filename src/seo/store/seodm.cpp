@@ -5,6 +5,7 @@
 #include "seosql.h"
 
 #include <seo/domain/documentdirection.h>
+#include <seo/domain/documentxmlmatch.h>
 #include <seo/import/importlookups.h>
 #include <seo/import/partnerplanner.h>
 #include <seo/domain/localfilenames.h>
@@ -57,6 +58,7 @@ const QString KeySubscriptionKey = QStringLiteral("SubscriptionKey");
 const QString KeyServiceUrl = QStringLiteral("ServiceUrl");
 const QString KeyService = QStringLiteral("Service");
 const QString KeyApiKeyService = QStringLiteral("ApiKeyService");
+const QString KeyApiKeyServiceUrl = QStringLiteral("ApiKeyServiceUrl");
 const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
 const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
 
@@ -242,12 +244,13 @@ QList<TDocumentRef> TSEODM::DocumentsWithoutDetails() const
     host::ExecOrThrow(query, ListQuery()->SelectSql({QStringLiteral("sd.seodocumentid"),
                                                      QStringLiteral("sd.seoid"),
                                                      QStringLiteral("sd.type"),
-                                                     QStringLiteral("sd.seodirection")},
+                                                     QStringLiteral("sd.seodirection"),
+                                                     QStringLiteral("sd.number")},
                                                     DocumentListQuery::WithoutDetails()));
     QList<TDocumentRef> documents;
     while (query.next())
         documents.append({query.value(0).toLongLong(), query.value(1).toString(),
-                          query.value(2).toString(), query.value(3)});
+                          query.value(2).toString(), query.value(3), query.value(4).toString()});
     return documents;
 }
 
@@ -645,6 +648,10 @@ void TSEODM::LoadOptions()
         m_apiKeyService = keyService.isEmpty()
             ? std::nullopt
             : std::optional<TServiceEnvironment>(EnvironmentFromName(keyService));
+        // Keys saved before the address was kept belong to the address their service has here.
+        m_apiKeyServiceUrl = store.ReadString(res::SEO_MOD_NAME, KeyApiKeyServiceUrl, QString());
+        if (m_apiKeyServiceUrl.isEmpty() && m_apiKeyService)
+            m_apiKeyServiceUrl = EnvironmentUrl(*m_apiKeyService, m_ownServiceUrl);
     }
 }
 
@@ -678,6 +685,27 @@ void TSEODM::SaveOptions()
                                          : std::optional<TServiceEnvironment>(m_service);
     store.WriteString(res::SEO_MOD_NAME, KeyApiKeyService,
                       m_apiKey.isEmpty() ? QString() : EnvironmentName(m_service));
+    m_apiKeyServiceUrl = m_apiKey.isEmpty() ? QString() : EnvironmentUrl(m_service, m_ownServiceUrl);
+    store.WriteString(res::SEO_MOD_NAME, KeyApiKeyServiceUrl, m_apiKeyServiceUrl);
+}
+
+QString TSEODM::ApiKeyFor(const QString &baseUrl) const
+{
+    if (!m_apiKeyService)
+        return m_apiKey;
+    return SameServiceUrl(m_apiKeyServiceUrl, baseUrl) ? m_apiKey : QString();
+}
+
+QString TSEODM::ServiceApiKey() const
+{
+    return ApiKeyFor(ServiceSettings().BaseUrl);
+}
+
+QString TSEODM::ApiKeyServiceText() const
+{
+    if (!m_apiKeyService)
+        return {};
+    return QStringLiteral("%1 (%2)").arg(EnvironmentCaption(*m_apiKeyService), m_apiKeyServiceUrl);
 }
 
 void TSEODM::SaveSubscriptionKey(const QString &key)
@@ -777,12 +805,7 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     const bool receiptAdvice = type == QLatin1String("J");
     if (list.Value(QStringLiteral("seoid")).toString().trimmed().isEmpty())
         throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
-    if (request.RequestType != (receiptAdvice ? edn::rtReceiptAdvice : edn::rtDespatchAdvice))
-        throw host::Error(res::SEO_IMPORT_WRONG_KIND_FMT.arg(
-            receiptAdvice ? res::SEO_IMPORT_RECEIPT_ADVICE : res::SEO_IMPORT_DESPATCH_ADVICE));
-    const QString number = list.Value(QStringLiteral("number")).toString().trimmed();
-    if (request.Id.trimmed() != number)
-        throw host::Error(res::SEO_IMPORT_WRONG_NUMBER_FMT.arg(request.Id.trimmed(), number));
+    RequireXmlOfDocument(request, type, list.Value(QStringLiteral("number")).toString());
 
     // Every question is asked before anything is written: the partner, then the carriers in
     // the order of the stages.

@@ -169,6 +169,14 @@ public:
     // The service the stored key was saved for (with SaveOptions); nullopt for a key saved
     // before the module kept that.
     std::optional<TServiceEnvironment> ApiKeyService() const { return m_apiKeyService; }
+    // The stored key when it was saved for the service at baseUrl, else empty: a key is never
+    // sent to another service than its own. A key set in memory, or saved before the module
+    // kept its service, goes to the service chosen.
+    QString ApiKeyFor(const QString &baseUrl) const;
+    // The key for the chosen service (ApiKeyFor its address).
+    QString ServiceApiKey() const;
+    // The service the stored key was saved for, as a user reads it: "Produkcija (https://…)".
+    QString ApiKeyServiceText() const;
     // Which service: the local settings "Service" and, for an own address, "ServiceUrl".
     TServiceEnvironment ServiceEnvironment() const { return m_service; }
     const QString &OwnServiceUrl() const { return m_ownServiceUrl; }
@@ -198,6 +206,8 @@ private:
     TServiceEnvironment m_service = TServiceEnvironment::Demo;
     QString m_ownServiceUrl;
     std::optional<TServiceEnvironment> m_apiKeyService;
+    // The address of that service when the key was saved.
+    QString m_apiKeyServiceUrl;
     ImportOptions m_import;
     QList<ListCondition> m_listFilter;
     QString m_listFilterText;

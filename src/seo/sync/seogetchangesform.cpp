@@ -83,7 +83,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     , m_statusLabel(new QLabel(QStringLiteral("Status:"), this))
     , m_fetchButton(new QPushButton(QStringLiteral("Preuzmi promene"), this))
     , m_cancelButton(new QPushButton(CancelText, this))
-    , m_fetcher(new ChangeFetcher(service, SEODM()->ApiKey(),
+    , m_fetcher(new ChangeFetcher(service, SEODM()->ServiceApiKey(),
                                   SEODM()->Connection().connectionName(), rolePauseMs, this))
 {
     setWindowTitle(QStringLiteral("SEO promene"));

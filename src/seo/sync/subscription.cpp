@@ -16,7 +16,7 @@ void SubscribeActionExecute(edn::IEDispatchNote &service, TSEODM &dm, host::IUse
     int statusCode = 0;
     edn::TCompanyWebhookSubscriptionApiViewModel subscription;
     edn::TProblemDetails problem;
-    if (!service.Subscribe(dm.ApiKey(), statusCode, subscription, problem))
+    if (!service.Subscribe(dm.ServiceApiKey(), statusCode, subscription, problem))
         throw host::Error(res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail));
     if (statusCode != 200)
         return;

@@ -517,35 +517,25 @@ void TSEODetailForm::DownloadXMLActionExecute()
     const bool import = std::exchange(PendingImport, false);
     const bool externalLinks = std::exchange(PendingExternalLinks, false);
 
-    const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
-    const QString type = m_list.Value(QStringLiteral("type")).toString();
-    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
-    QString path;
-    std::optional<TDocumentDetails> details;
-    QString unreadable;
+    const TDocumentRef document = CurrentDocumentRef(m_list);
+    TDownloadedResource downloaded;
     {
         const host::HostActivityPause pause(*SEODM());
         const auto service = MakeService(SEODM()->ServiceSettings());
-        const QString apiKey = SEODM()->ApiKey();
+        const QString apiKey = SEODM()->ServiceApiKey();
         const QString folder = SEODM()->GetFilesDir(fsSignedXML);
         const WaitCursor wait;
         RunBlocking([&] {
-            path = DownloadResource(*service, apiKey, direction, type, seoId, edn::reXML, folder);
-            try {
-                details = DocumentDetailsOf(ReadDocumentXml(*service, path), ModelOf(type),
-                                            RoleOf(direction));
-            } catch (const host::Error &error) {
-                unreadable = error.Text();
-            }
+            downloaded = DownloadResource(*service, apiKey, document, edn::reXML, folder);
         });
     }
+    const QString &path = downloaded.Path;
     // What the XML says is kept in the row's own columns, by key, and shown while the row is
     // unlinked; the row itself is not saved (no download is offered while it is edited).
-    if (details) {
-        SEODM()->StoreDocumentDetails(m_list.Value(QStringLiteral("seodocumentid")).toLongLong(),
-                                      *details);
-        m_list.RefreshRow();
-    }
+    SEODM()->StoreDocumentDetails(document.SeoDocumentId,
+                                  DocumentDetailsOf(downloaded.Document, ModelOf(document.Type),
+                                                    RoleOf(document.Direction)));
+    m_list.RefreshRow();
     if (embeddedFiles) {
         ExtractEmbeddedFiles(path);
     } else if (import) {
@@ -555,9 +545,6 @@ void TSEODetailForm::DownloadXMLActionExecute()
             ->trigger();
     } else if (externalLinks) {
         ShowExternalLinks(path);
-    } else if (!unreadable.isEmpty()) {
-        UserInteraction().Message(Kind::Warning,
-                                  res::SEO_XML_DOWNLOADED_NOT_READ_FMT.arg(unreadable));
     }
     OpenFiles();
 }
@@ -570,10 +557,8 @@ void TSEODetailForm::GetResourceAndShow(edn::TResourceType kind)
                             : kind == edn::rePDF       ? res::SEO_RESOURCE_PDF_CAP
                                                        : QString();
     const QString folder = SEODM()->GetFilesDir(ResourceFolder(kind));
-    const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
-    const QString type = m_list.Value(QStringLiteral("type")).toString();
-    const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
-    const QString local = LocalResourcePath(folder, seoId, kind);
+    const TDocumentRef document = CurrentDocumentRef(m_list);
+    const QString local = LocalResourcePath(folder, document.SeoId, kind);
     if (local.isEmpty())
         throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
     if (QFileInfo(local).isFile()) {
@@ -593,10 +578,10 @@ void TSEODetailForm::GetResourceAndShow(edn::TResourceType kind)
     {
         const host::HostActivityPause pause(*SEODM());
         const auto service = MakeService(SEODM()->ServiceSettings());
-        const QString apiKey = SEODM()->ApiKey();
+        const QString apiKey = SEODM()->ServiceApiKey();
         const WaitCursor wait;
         RunBlocking([&] {
-            path = DownloadResource(*service, apiKey, direction, type, seoId, kind, folder);
+            path = DownloadResource(*service, apiKey, document, kind, folder).Path;
         });
     }
     ShellOpen(path);
@@ -806,7 +791,7 @@ void TSEODetailForm::getInvoiceActionExecute()
 {
     const host::HostActivityPause pause(*SEODM());
     const auto service = MakeService(SEODM()->ServiceSettings());
-    const QString apiKey = SEODM()->ApiKey();
+    const QString apiKey = SEODM()->ServiceApiKey();
     const QVariant direction = m_list.Value(QStringLiteral("seodirection"));
     const QString type = m_list.Value(QStringLiteral("type")).toString();
     const QString seoId = m_list.Value(QStringLiteral("seoid")).toString();
@@ -890,17 +875,22 @@ void TSEODetailForm::SendRequest(int responseCode)
     }
 
     const StatusRequest request(*SEODM(), responseCode, m_companyInfo, comment, files);
+    StatusRequest::PostOutcome outcome;
     {
         const host::HostActivityPause pause(*SEODM());
         const auto service = MakeService(SEODM()->ServiceSettings());
-        const QString apiKey = SEODM()->ApiKey();
+        const QString apiKey = SEODM()->ServiceApiKey();
         const WaitCursor wait;
-        RunBlocking([&] { request.Post(*service, apiKey); });
+        RunBlocking([&] { outcome = request.Post(*service, apiKey); });
     }
-    // The service has the request: that is said first, whatever fails after it here.
+    // The service has the request, or may have it: that is said first, whatever fails after
+    // it here, and the request waits for its outcome rather than going out twice.
     request.Record(*SEODM());
     ReadAwaitedRequests();
-    ui.Message(Kind::Information, res::REQUEST_SUCCESSFULLY_SENT);
+    if (outcome.Unknown)
+        ui.Message(Kind::Warning, outcome.Text);
+    else
+        ui.Message(Kind::Information, res::REQUEST_SUCCESSFULLY_SENT);
     try {
         SetUser(true);
     } catch (const host::Error &error) {

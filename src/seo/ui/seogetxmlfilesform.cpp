@@ -38,7 +38,7 @@ TSEOGetXMLFilesForm::TSEOGetXMLFilesForm(QWidget *owner, edn::IEDispatchNote &se
     , m_progress(new QProgressBar(this))
     , m_getButton(new QPushButton(QStringLiteral("Preuzmi XML datoteke"), this))
     , m_cancelButton(new QPushButton(QStringLiteral("Otkaži"), this))
-    , m_run(new BulkXMLDownload(*SEODM(), service, SEODM()->ApiKey(),
+    , m_run(new BulkXMLDownload(*SEODM(), service, SEODM()->ServiceApiKey(),
                                 SEODM()->GetFilesDir(fsSignedXML), pauseMs, this))
 {
     setWindowTitle(QStringLiteral("XML datoteke"));

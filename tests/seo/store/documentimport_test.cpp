@@ -237,10 +237,10 @@ TEST_F(DocumentImportTest, AFileOfAnotherDocumentIsRefused)
     };
     const Case cases[] = {
         {"receipt advice", [](edn::TRequest &r) { r.RequestType = edn::rtReceiptAdvice; },
-         "XML datoteka ne sadrži otpremnicu, pa ne može da se uveze za ovaj dokument."},
+         "XML datoteka ne sadrži otpremnicu, pa ne pripada ovom dokumentu."},
         {"other number", [](edn::TRequest &r) { r.Id = QStringLiteral("OTP-2/26"); },
          "XML datoteka sadrži dokument broj „OTP-2/26“, a ovaj dokument je broj „OTP-1/26“, pa "
-         "se ne uvozi."},
+         "ne pripada ovom dokumentu."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <seo/store/seodm.h>
 
 #include <host/dbinifile.h>
+#include <seo/domain/serviceenvironment.h>
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,41 @@ TEST_F(OptionsTest, SwitchesAndKeyRoundTrip)
     Connect();
     SEODM()->LoadOptions();
     EXPECT_EQ(SEODM()->ApiKey(), QStringLiteral("1f0c'\\\"ključ"));
+}
+
+// Another workstation, or the same one later, chooses another service than the key was saved
+// for: the key stays where it belongs. Addresses that name the same service match however
+// they are written.
+TEST_F(OptionsTest, TheKeyGoesOnlyToTheServiceItWasSavedFor)
+{
+    Connect();
+    SEODM()->SetService(seo::TServiceEnvironment::Own, QStringLiteral("http://127.0.0.1:8080/api"));
+    SEODM()->SetApiKey(QStringLiteral("own-key"));
+    SEODM()->SaveOptions();
+    struct Case {
+        const char *name;
+        seo::TServiceEnvironment service;
+        const char *ownUrl;
+        bool keySent;
+    };
+    const Case cases[] = {
+        {"the same address", seo::TServiceEnvironment::Own, "http://127.0.0.1:8080/api", true},
+        {"written otherwise", seo::TServiceEnvironment::Own, " HTTP://127.0.0.1:8080/api/", true},
+        {"another port", seo::TServiceEnvironment::Own, "http://127.0.0.1:8081/api", false},
+        {"another path", seo::TServiceEnvironment::Own, "http://127.0.0.1:8080/other", false},
+        {"not an address", seo::TServiceEnvironment::Own, "127.0.0.1:8080", false},
+        {"production", seo::TServiceEnvironment::Production, "", false},
+        {"demo", seo::TServiceEnvironment::Demo, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reload();
+        Connect();
+        SEODM()->LoadOptions();
+        SEODM()->SetService(c.service, QLatin1String(c.ownUrl));
+        EXPECT_EQ(SEODM()->ServiceApiKey(), c.keySent ? QStringLiteral("own-key") : QString());
+        EXPECT_EQ(SEODM()->ApiKey(), QStringLiteral("own-key")) << "the options still show it";
+    }
 }
 
 TEST_F(OptionsTest, FoldersAreWrittenAtOnce)

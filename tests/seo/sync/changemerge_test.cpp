@@ -7,12 +7,17 @@
 #include <host/error.h>
 #include <host/sqlerror.h>
 
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -388,6 +393,60 @@ TEST_F(ChangeMergeTest, LostConnectionIsRaisedAndNothingIsTakenForStored)
     }
     QSqlDatabase::removeDatabase(name);
     EXPECT_EQ(Count(QStringLiteral("seoevent")), 0);
+}
+
+// A user links or imports a document while a fetch merges a change of it. The user's
+// transaction holds the row when the merge reaches it; the user commits only once the merge
+// waits for the row, so the merge cannot but have read it before the link was saved, had it
+// not waited. The link, the user and the details stay; the merge's status lands beside them.
+TEST_F(ChangeMergeTest, LinkSavedWhileTheMergeRunsIsKept)
+{
+    s_db->Exec(QStringLiteral("INSERT INTO seodocument (seoid, type, seodirection, number, status) "
+                              "VALUES (?, 'W', 1, 'OTP-2026-118', 'Sent')"),
+               {DespatchId});
+    std::promise<void> locked;
+    std::future<void> lockedFuture = locked.get_future();
+    std::thread user([name = s_db->Connection().connectionName(), &locked] {
+        const QString own = QStringLiteral("user-") + QUuid::createUuid().toString();
+        // Also when a step below fails, so that the merge is not waited for in vain.
+        bool told = false;
+        const auto tell = qScopeGuard([&] {
+            if (!told)
+                locked.set_value();
+        });
+        {
+            QSqlDatabase connection = QSqlDatabase::cloneDatabase(name, own);
+            ASSERT_TRUE(connection.open()) << connection.lastError().text().toStdString();
+            QSqlQuery query(connection);
+            ASSERT_TRUE(query.exec(QStringLiteral("START TRANSACTION")));
+            ASSERT_TRUE(query.exec(QStringLiteral(
+                "UPDATE seodocument SET documentid = 15, userid = 3, partnername = 'Kupac', "
+                "xmldeliveryaddress = 'Futoška 23, Novi Sad' WHERE seodirection = 1")));
+            told = true;
+            locked.set_value();
+            // Until the merge waits for this row (well within the server's lock wait time-out).
+            bool waiting = false;
+            for (int i = 0; i < 1500 && !waiting; ++i) {
+                EXPECT_TRUE(query.exec(QStringLiteral(
+                    "SELECT COUNT(*) FROM information_schema.INNODB_TRX "
+                    "WHERE trx_state = 'LOCK WAIT'")));
+                waiting = query.next() && query.value(0).toInt() > 0;
+                query.finish();
+                if (!waiting)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            EXPECT_TRUE(waiting) << "the merge waits for the row the user holds";
+            EXPECT_TRUE(query.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(own);
+    });
+    lockedFuture.wait();
+    Merge(1, {Despatch(QStringLiteral("e1"), QStringLiteral("Delivery confirmed"), Utc(1, 9))});
+    user.join();
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', documentid, userid, partnername, "
+                                   "xmldeliveryaddress, status) FROM seodocument"))
+                  .toString(),
+              QStringLiteral("15|3|Kupac|Futoška 23, Novi Sad|Delivery confirmed"));
 }
 
 TEST_F(ChangeMergeTest, LongTextsAreStoredWhole)

@@ -1,6 +1,7 @@
 #include "edispatchnote/bulkscenario.h"
 #include "edispatchnote/despatchadvicexml.h"
 #include "edispatchnote/sandboxprocess.h"
+#include "edispatchnote/silentservice.h"
 #include "support/testdatabase.h"
 
 #include <seo/domain/resourcestrings.h>
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -662,6 +664,54 @@ TEST_F(CliCommandsTest, StatusPrintsTheServicesStateOrItsRefusal)
     }
 }
 
+// The stored key goes only to the service it was saved for; any other address needs its own
+// key from the environment, and is not called without it.
+TEST_F(CliCommandsTest, TheStoredKeyGoesOnlyToItsOwnService)
+{
+    FetchDecemberThird();
+    struct Case {
+        const char *name;
+        const char *keyService;  // the stored key's service
+        bool keyUrlIsSandbox;    // saved for an own address: the sandbox's, else another
+        const char *environmentKey;
+        int exitCode;
+        const char *error;       // a part of standard error; nullptr: none
+    };
+    const Case cases[] = {
+        {"saved for production", "Production", false, nullptr, 1,
+         "važi samo za servis Produkcija (https://"},
+        {"saved for another own address", "Own", false, nullptr, 1, "SEO_API_KEY"},
+        {"saved for this address", "Own", true, nullptr, 0, nullptr},
+        {"given for this address", "Production", false, "cli-key", 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("DELETE FROM settings WHERE `key` LIKE 'ApiKey%'"));
+        const QString url = c.keyUrlIsSandbox ? m_sandbox->BaseUrl()
+                                              : QStringLiteral("http://127.0.0.1:9/");
+        Exec(QStringLiteral("INSERT INTO settings (section, `key`, `value`) VALUES "
+                            "('SEO', 'ApiKey', 'cli-key'), ('SEO', 'ApiKeyService', ?), "
+                            "('SEO', 'ApiKeyServiceUrl', ?)"),
+             {QLatin1String(c.keyService),
+              QLatin1String(c.keyService) == QLatin1String("Own") ? url : QString()});
+        QMap<QString, QString> environment;
+        if (c.environmentKey)
+            environment.insert(QStringLiteral("SEO_API_KEY"), QLatin1String(c.environmentKey));
+        const qsizetype callsBefore = m_sandbox->Calls().size();
+        QString out;
+        QString error;
+        EXPECT_EQ(Run({QStringLiteral("status"), SeoDocumentIdOf("d-e3"),
+                       QStringLiteral("--service-url"), m_sandbox->BaseUrl()},
+                      out, environment, &error),
+                  c.exitCode)
+            << error.toStdString();
+        if (c.error) {
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
+            EXPECT_EQ(m_sandbox->Calls().size(), callsBefore) << "the service is not called";
+        }
+    }
+}
+
 // The checks of the detail form in their order, each refusal leaving the row as it was; a link
 // writes the host document's id and the user, and keeps the service's number and codes.
 TEST_F(CliCommandsTest, LinkChecksAsTheFormDoesAndWritesOnlyTheLink)
@@ -911,6 +961,41 @@ protected:
 
     QJsonObject m_scenario;
 };
+
+// The service takes the request and the connection hangs before its answer: the request may
+// well have been taken, so it is said to be of unknown outcome, noted as awaiting it, and a
+// second try does not send it again.
+TEST_F(CliCommandsRequestTest, ARequestWhoseAnswerNeverCameIsNotSentTwice)
+{
+    edntest::TSilentService silent;
+    const QString settingsFile = m_config.filePath(QStringLiteral("seo/seo-cli/seo-cli.ini"));
+    QDir().mkpath(QFileInfo(settingsFile).path());
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("SEO/SilenceTimeout"), 1);
+    }
+    const QStringList arguments{QStringLiteral("request"), QStringLiteral("confirm"),
+                                QString::number(5'000'000'025), QStringLiteral("--user"),
+                                QStringLiteral("7"), QStringLiteral("--service-url"),
+                                silent.BaseUrl()};
+    const QMap<QString, QString> key{{QStringLiteral("SEO_API_KEY"), QStringLiteral("cli-key")}};
+    QString out;
+    QString error;
+    EXPECT_EQ(Run(arguments, out, key, &error), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1-WI-\\d{6}-\\d{6}-REQDC\\n$")
+                                       .arg(HostOf(5'000'000'025)))
+                    .match(out)
+                    .hasMatch())
+        << out.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Ishod zahteva nije poznat"))) << error.toStdString();
+    EXPECT_EQ(SeoRow(5'000'000'025).value(QStringLiteral("userid")).toLongLong(), 7);
+
+    EXPECT_EQ(Run(arguments, out, key, &error), 1);
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("čeka"))) << error.toStdString();
+    EXPECT_EQ(silent.Taken(), 1) << "sent once";
+    QFile::remove(settingsFile);
+}
 
 TEST_F(CliCommandsRequestTest, EachRequestIsSentAsTheFormSendsItAndItsIdentifierPrinted)
 {

@@ -125,7 +125,7 @@ TEST_F(BulkXMLDownloadTest, ReadsEveryReceivedDocumentWithoutDetailsOnce)
               (QStringList{BulkScenario::Id(kRefused), BulkScenario::Id(kUnreadable)}));
     EXPECT_EQ(failed.value(BulkScenario::Id(kRefused)),
               seo::res::HTTP_STATUS_CODE.arg(503) + kRefusal);
-    EXPECT_TRUE(failed.value(BulkScenario::Id(kUnreadable)).startsWith(seo::res::PHARSING_XML_ERR))
+    EXPECT_TRUE(failed.value(BulkScenario::Id(kUnreadable)).contains(seo::res::PHARSING_XML_ERR))
         << failed.value(BulkScenario::Id(kUnreadable)).toStdString();
     EXPECT_EQ(first.first().LogText(),
               seo::res::SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT.arg(BulkScenario::Id(kDocuments)));

@@ -346,10 +346,26 @@ TEST_F(DetailDownloadsTest, AFailedDownloadLeavesNoFollowUpWaiting)
 TEST_F(DetailDownloadsTest, ExternalLinksAreListedAsWritten)
 {
     StartSandbox();
-    auto form = OpenForm(m_scenario.OtherNumber());
+    auto form = OpenForm(m_scenario.HostileNames());
     form->Action(TActionId::getExternalReferenceLinksAction)->trigger();
     EXPECT_EQ(m_ui.MessageTexts(),
               QStringList{QStringLiteral("XML dokument nema spoljnih referentnih veza.")});
+}
+
+// The service answers with an XML whose number is not the row's: it is not kept, nothing of it
+// is stored, and the user is told why.
+TEST_F(DetailDownloadsTest, AnotherDocumentsXmlIsNotKept)
+{
+    StartSandbox();
+    const THostileScenario::TDocument &document = m_scenario.OtherNumber();
+    auto form = OpenForm(document);
+    form->Action(TActionId::DownloadXMLAction)->trigger();
+    ASSERT_EQ(m_ui.MessageTexts().size(), 1);
+    EXPECT_TRUE(m_ui.MessageTexts().first().contains(
+        seo::res::SEO_XML_WRONG_NUMBER_FMT.arg(document.XmlNumber, document.Number)))
+        << m_ui.MessageTexts().first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(Folder(seo::fsSignedXML)).filePath(document.Id + ".xml")));
+    EXPECT_TRUE(SEODM()->SeoDocumentZQ->Value(QStringLiteral("partnername")).isNull());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "edispatchnote/sandboxprocess.h"
 #include "uifixture.h"
 
-#include <seo/actions/documentxml.h>
 #include <seo/actions/resourcedownload.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
@@ -196,12 +195,14 @@ protected:
         };
         questions.Tell = [&run](const QString &text) { run.Told << text; };
         try {
-            // The document's own type picks the model to ask for, as its feed listed it.
-            const QString path = seo::DownloadResource(
-                client, TImportScenario::ApiKey(), document.SeoDirection, document.Type(),
-                document.Id, edn::reXML, m_folder.path());
+            // The document's own type and number, as its feed listed it, pick the model to
+            // ask for and take the file; the import checks it against the row.
+            const seo::TDocumentRef ref{n, document.Id, document.Type(), document.SeoDirection,
+                                        document.Number};
             edn::TEnvelope envelope;
-            envelope.Body.Request = seo::ReadDocumentXml(client, path);
+            envelope.Body.Request = seo::DownloadResource(client, TImportScenario::ApiKey(), ref,
+                                                          edn::reXML, m_folder.path())
+                                        .Document;
             run.Imported = SEODM()->ImportDocumentData(envelope, questions);
         } catch (const host::Error &error) {
             run.Error = error.Text();
@@ -504,11 +505,11 @@ TEST_F(ImportScenarioTest, ADocumentThatIsNotTheRowsIsRefusedWithNothingWritten)
     const Case cases[] = {
         {"a receipt advice behind a despatch advice's row", "eprijemnica-001", {},
          QStringLiteral("W"),
-         seo::res::SEO_IMPORT_WRONG_KIND_FMT.arg(seo::res::SEO_IMPORT_DESPATCH_ADVICE)},
+         seo::res::SEO_XML_WRONG_KIND_FMT.arg(seo::res::SEO_IMPORT_DESPATCH_ADVICE)},
         // Its number begins with Cyrillic letters that look Latin.
         {"a number written in other letters", "eotpremnica-004", QStringLiteral("TAM2025012TAM"),
          {},
-         seo::res::SEO_IMPORT_WRONG_NUMBER_FMT.arg(QStringLiteral("ТАМ2025012TAM"),
+         seo::res::SEO_XML_WRONG_NUMBER_FMT.arg(QStringLiteral("ТАМ2025012TAM"),
                                                    QStringLiteral("TAM2025012TAM"))},
     };
     const QList<TImportScenario::TDocument> samples = s_scenario->Samples();
