@@ -27,7 +27,9 @@ struct TDocumentDetails {
 // company in role (the role of the row's direction). The partner is the other side, never the
 // company: the customer when the company is the supplier, the supplier when it is the
 // customer; to a carrier, the customer of a despatch advice and the supplier of a receipt
-// advice. A postal zone the document left out (0) is not part of the address.
+// advice. The addresses are the route of the shipment, where the goods leave from and where
+// they arrive, each the party's seat (the supplier's, the customer's) only where the shipment
+// names none. A postal zone the document left out (0) is not part of the address.
 TDocumentDetails DocumentDetailsOf(const edn::TRequest &request, edn::TModel model,
                                    edn::TRole role);
 

@@ -75,4 +75,15 @@ QString DirectionCondition(TDocumentDirection direction)
     return {};
 }
 
+bool GoodsComeToCompany(const QVariant &seodirection)
+{
+    bool ok = false;
+    return seodirection.toInt(&ok) == 1 && ok;
+}
+
+QString GoodsComeToCompanyCondition()
+{
+    return QStringLiteral("sd.seodirection = 1");
+}
+
 } // namespace seo

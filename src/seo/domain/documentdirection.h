@@ -26,4 +26,12 @@ TDocumentDirection DirectionFromText(const QString &text);
 // empty for None.
 QString DirectionCondition(TDocumentDirection direction);
 
+// Whether the goods of a document come to the company: it is the customer (seodirection 1),
+// whoever issued the document. A linked document's route then runs from the partner's address
+// to the company's warehouse, otherwise from the warehouse to the partner's address. A receipt
+// advice follows the goods of its despatch advice, so it reads the same way.
+bool GoodsComeToCompany(const QVariant &seodirection);
+// The same as a condition on the list query (alias sd).
+QString GoodsComeToCompanyCondition();
+
 } // namespace seo

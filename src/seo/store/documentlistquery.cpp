@@ -54,15 +54,14 @@ const QStringList TableColumns{
 const QString Unlinked = QStringLiteral("IFNULL(sd.documentid,0)=0");
 
 // The address a row shows: an unlinked row the one read from its XML, else the service's
-// object code; a linked one the address on the side the document travels from (despatch) or
-// to (delivery).
-QString TravelAddress(const char *xmlAddress, const char *objectCode, const char *inboundAlias,
+// object code; a linked one the address on the side the goods travel from (despatch) or to
+// (delivery).
+QString TravelAddress(const char *xmlAddress, const char *objectCode, const char *toCompanyAlias,
                       const char *otherAlias)
 {
     return QStringLiteral("IF(%1, IFNULL(NULLIF(sd.%2,''), sd.%3), IF(%4, %5, %6))")
         .arg(Unlinked, QLatin1String(xmlAddress), QLatin1String(objectCode),
-             DirectionCondition(TDocumentDirection::Inbound),
-             ComposedAddressSql(QLatin1String(inboundAlias)),
+             GoodsComeToCompanyCondition(), ComposedAddressSql(QLatin1String(toCompanyAlias)),
              ComposedAddressSql(QLatin1String(otherAlias)));
 }
 

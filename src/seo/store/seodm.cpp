@@ -375,11 +375,9 @@ void TSEODM::LinkDocument(const host::TDocumentDesc &picked)
     const QString warehouse = GetAndComposeAddress(picked.WarehouseId, QStringLiteral("warehouse"));
     const QString partnerAddress =
         GetAndComposeAddress(picked.PartnerAddressId, QStringLiteral("partneraddress"));
-    const bool inbound = ReadDirection(list.Value(QStringLiteral("seodirection")),
-                                       list.Value(QStringLiteral("type")).toString())
-                         == TDocumentDirection::Inbound;
-    list.SetValue(QStringLiteral("despatchaddress"), inbound ? partnerAddress : warehouse);
-    list.SetValue(QStringLiteral("deliveryaddress"), inbound ? warehouse : partnerAddress);
+    const bool toCompany = GoodsComeToCompany(list.Value(QStringLiteral("seodirection")));
+    list.SetValue(QStringLiteral("despatchaddress"), toCompany ? partnerAddress : warehouse);
+    list.SetValue(QStringLiteral("deliveryaddress"), toCompany ? warehouse : partnerAddress);
     SetUser(false);
 }
 

@@ -53,4 +53,50 @@ TEST(DocumentDetailsTest, ThePartnerIsTheOtherSide)
                      .IssueDate.isValid());
 }
 
+// The goods go from the shipment's despatch address to its delivery address, which are often
+// not the parties' seats (a warehouse, a shop); a seat stands in only where the shipment names
+// no address.
+TEST(DocumentDetailsTest, TheAddressesAreTheShipmentsRoute)
+{
+    edn::TRequest request;
+    request.SupplierParty = Party("Dobavljač", "Sedište 1", "Zrenjanin", 23000);
+    request.CustomerParty = Party("Kupac", "Batajnički drum 14", "Beograd-Zemun", 11080);
+    edn::TPostalAddress shop;
+    shop.Id = QStringLiteral("MP02NS");
+    shop.StreetName = QStringLiteral("Futoška 23");
+    shop.CityName = QStringLiteral("Novi Sad");
+    shop.PostalZone = 21000;
+    edn::TPostalAddress store;
+    store.Id = QStringLiteral("AB-ZR-01");
+    store.StreetName = QStringLiteral("Magacin 7");
+    store.CityName = QStringLiteral("Zrenjanin");
+    edn::TPostalAddress codeOnly;
+    codeOnly.Id = QStringLiteral("X1");
+    struct Case {
+        const char *name;
+        edn::TPostalAddress despatch;
+        edn::TPostalAddress delivery;
+        const char *despatchText;
+        const char *deliveryText;
+    };
+    const Case cases[] = {
+        {"both given", store, shop, "Magacin 7, Zrenjanin", "Futoška 23, Novi Sad, 21000"},
+        {"delivery only", {}, shop, "Sedište 1, Zrenjanin, 23000", "Futoška 23, Novi Sad, 21000"},
+        {"despatch only", store, {}, "Magacin 7, Zrenjanin", "Batajnički drum 14, Beograd-Zemun, 11080"},
+        {"an object code without address", codeOnly, codeOnly, "Sedište 1, Zrenjanin, 23000",
+         "Batajnički drum 14, Beograd-Zemun, 11080"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        request.Shipment.Delivery.Despatch.DespatchAddress = c.despatch;
+        request.Shipment.Delivery.DeliveryAddress = c.delivery;
+        for (const edn::TModel model : {edn::moDespatchAdvices, edn::moReceiptAdvices}) {
+            const seo::TDocumentDetails details =
+                seo::DocumentDetailsOf(request, model, edn::roCustomer);
+            EXPECT_EQ(details.DespatchAddress, QString::fromUtf8(c.despatchText));
+            EXPECT_EQ(details.DeliveryAddress, QString::fromUtf8(c.deliveryText));
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <host/documentdesc.h>
 #include <host/error.h>
 #include <host/sqlerror.h>
 #include <host/hosttexts.h>
@@ -130,6 +131,60 @@ TEST_F(SeoDmTest, ListShowsOwnNumberAndObjectCodesUnlessLinked)
     EXPECT_EQ(List().Text(QStringLiteral("customerCode")), QStringLiteral("107"));
     EXPECT_EQ(List().Text(QStringLiteral("estimateddespatchdatetime")),
               QStringLiteral("21.11.2026 08:00:00"));
+}
+
+// The goods of a linked document go from the warehouse to the partner when the company
+// supplies them, and the other way when it receives them, whoever issued the document: a
+// receipt advice reads as its despatch advice does. The list and a link made in the form agree.
+TEST_F(SeoDmTest, ALinkedDocumentsRouteFollowsTheGoods)
+{
+    Connect();
+    AddHostDocument(7, "OT-2026-7", "Kupac d.o.o.", "Cara Dušana 40", "Čačak", "32000");
+    s_db->Exec(QStringLiteral("UPDATE warehouse SET address = 'Batajnički drum 14', "
+                              "city = 'Beograd', zip = '11080' WHERE warehouseid = 7"));
+    const QString warehouse = QStringLiteral("Batajnički drum 14, Beograd, 11080");
+    const QString partner = QStringLiteral("Cara Dušana 40, Čačak, 32000");
+    struct Case {
+        int id;
+        const char *type;
+        int direction;
+        bool toCompany;
+    };
+    const Case cases[] = {
+        {1, "W", -1, false}, // a despatch advice sent
+        {2, "W", 1, true},   // a despatch advice received
+        {3, "J", -1, false}, // the customer's receipt advice of goods the company sent
+        {4, "J", 1, true},   // the company's receipt advice of goods it received
+        {5, "W", 0, false},  // carried
+    };
+    for (const Case &c : cases)
+        AddSeoDocument(c.id, "7", c.direction, c.type);
+    AddSeoDocument(6, "NULL", 1, "J");
+    SEODM()->SetCarrierStatus(true);
+    host::TDocumentDesc picked;
+    picked.DocumentId = 7;
+    picked.WarehouseId = 7;
+    picked.PartnerAddressId = 7;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString despatch = c.toCompany ? partner : warehouse;
+        const QString delivery = c.toCompany ? warehouse : partner;
+        List().Close();
+        OpenAt(c.id);
+        EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), despatch);
+        EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), delivery);
+        // The same row unlinked and linked again in the form, before it is saved.
+        s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = NULL, seodirection = %1, "
+                                  "type = '%2' WHERE seodocumentid = 6")
+                       .arg(c.direction)
+                       .arg(QLatin1String(c.type)));
+        List().Close();
+        OpenAt(6);
+        SEODM()->LinkDocument(picked);
+        EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), despatch);
+        EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), delivery);
+        List().Cancel();
+    }
 }
 
 TEST_F(SeoDmTest, ListShowsDirectionStatusAndLocalStatusDate)
