@@ -304,6 +304,29 @@ TEST_F(DocumentImportTest, AValueThatDoesNotFitIsRefusedAndNothingIsWritten)
     }
 }
 
+// The partner is found and added by its tax number: a document that does not give the
+// supplier's is refused, before any question.
+TEST_F(DocumentImportTest, ASupplierWithoutTaxNumberIsRefusedBeforeAnyQuestion)
+{
+    for (const char *companyId : {"", "  ", "RS"}) {
+        SCOPED_TRACE(companyId);
+        edn::TEnvelope envelope = m_envelope;
+        envelope.Body.Request.SupplierParty.CompanyId = QString::fromUtf8(companyId);
+        try {
+            SEODM()->ImportDocumentData(envelope, Answering(true));
+            ADD_FAILURE() << "imported";
+        } catch (const host::Error &error) {
+            EXPECT_EQ(error.Text(),
+                      QStringLiteral("XML datoteka ne navodi PIB dobavljača "
+                                     "(cac:DespatchSupplierParty/cac:Party/cac:PartyTaxScheme/"
+                                     "cbc:CompanyID), pa se dokument ne uvozi."));
+        }
+        EXPECT_TRUE(m_asked.isEmpty());
+        EXPECT_EQ(Count("partner"), 1);
+        EXPECT_EQ(Count("document"), 0);
+    }
+}
+
 // The company itself is never a partner; a known partner's differing registration number is
 // offered (quoted once) and stored trimmed; a blank one never clears the stored one.
 TEST_F(DocumentImportTest, PartnersAreMatchedWithoutPrefixAndBlanks)
