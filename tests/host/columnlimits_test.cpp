@@ -44,7 +44,8 @@ protected:
     static bool Stored(const char *column, const QVariant &value)
     {
         QSqlQuery query(s_db->Connection());
-        query.prepare(QStringLiteral("INSERT INTO probe (%1) VALUES (?)").arg(QLatin1String(column)));
+        query.prepare(
+            QStringLiteral("INSERT INTO probe (%1) VALUES (?)").arg(QLatin1String(column)));
         query.addBindValue(value);
         return query.exec();
     }

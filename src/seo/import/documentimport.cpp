@@ -164,7 +164,8 @@ RowWrite DocumentImport::PartnerRow(const TPartnerChoice &choice) const
     row.Set(QStringLiteral("name"), party.RegistrationName.trimmed());
     row.Set(QStringLiteral("shortname"), party.Name.trimmed());
     row.Set(QStringLiteral("address"), TextOrNull(address.StreetName.trimmed()));
-    row.Set(QStringLiteral("additionaladdress"), TextOrNull(address.AdditionalStreetName.trimmed()));
+    row.Set(QStringLiteral("additionaladdress"),
+            TextOrNull(address.AdditionalStreetName.trimmed()));
     row.Set(QStringLiteral("addressline"), TextOrNull(address.AddressLine.trimmed()));
     row.Set(QStringLiteral("city"), TextOrNull(address.CityName.trimmed()));
     row.Set(QStringLiteral("zip"),
