@@ -405,18 +405,20 @@ TSandboxReply TSandboxService::Posted(const QString &requestId, const QByteArray
                        QStringLiteral("Koreni element {%1}%2 nije aplikativni odgovor UBL 2.1 "
                                       "(ApplicationResponse).")
                            .arg(document->RootNamespace(), document->RootName()));
-    edn::TRequest record;
     {
         QByteArray copy = file;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
+        // The record is listed for the tests to see. A well-formed request with a value the
+        // reader refuses (a date of the wrong type) is taken all the same: the schema check
+        // below names what is wrong in the request's outcome, as the service does.
         try {
-            record = edn::TUblReader().Read(buffer, requestId + QStringLiteral(".xml"), nullptr);
-        } catch (const edn::TFailure &failure) {
-            return Refused(listed, 400, badRequest, failure.Text());
+            listed.insert(QStringLiteral("Request"),
+                          edn::RequestToJson(edn::TUblReader().Read(
+                              buffer, requestId + QStringLiteral(".xml"), nullptr)));
+        } catch (const edn::TFailure &) {
         }
     }
-    listed.insert(QStringLiteral("Request"), edn::RequestToJson(record));
     if (m_requestIds.contains(requestId))
         return Refused(listed, 409, QStringLiteral("Conflict"),
                        QStringLiteral("Zahtev sa identifikatorom %1 je već primljen.")

@@ -8,7 +8,11 @@
 #include "edispatchnote/xmlsourcedevice.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QScopeGuard>
+
+#include <cmath>
+#include <optional>
 
 namespace edn {
 
@@ -19,13 +23,9 @@ using namespace ubl;
 constexpr int kMaxExtensionDepth = 100;
 constexpr QStringView kBinaryObject = u"EmbeddedDocumentBinaryObject";
 
-double ToNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = QStringView(text).trimmed().toDouble(&ok);
-    return ok ? value : 0;
-}
-
+// Identifiers of lines and stages are texts in UBL (a public sample numbers its lines "3A" and
+// "3B"), and an application response's code may be one of another profile ("RE"): the record
+// holds numbers, and what is no number is kept as 0.
 int ToInteger(const QString &text)
 {
     bool ok = false;
@@ -33,18 +33,40 @@ int ToInteger(const QString &text)
     return ok ? value : 0;
 }
 
+// An xsd:decimal: digits with an optional sign and decimal point, nothing else (no exponent,
+// no INF or NaN, no thousands separator, no decimal comma); nullopt for any other text and for
+// one too large for a double.
+std::optional<double> ToDecimal(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$)"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// An xsd:date ("2025-02-13", "2025-02-13+01:00", "2025-02-13Z"); the calendar day is what
+// counts. Invalid for any other text.
 QDate ToDate(const QString &text)
 {
-    // An xsd:date may carry an offset ("2025-02-13+01:00"); the calendar day is what counts.
-    return QDate::fromString(QStringView(text).trimmed().left(10).toString(), Qt::ISODate);
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(Z|[+-][0-9]{2}:[0-9]{2})?$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                 match.capturedView(3).toInt());
 }
 
 // A date and a time of the document in local time. A time with an offset is moved to the
 // local zone together with its date, which may change the day.
-void ToLocal(const QString &dateText, const QString &timeText, QDate *date, QTime *time)
+void ToLocal(QDate dateIn, const TParsedTime &parsed, QDate *date, QTime *time)
 {
-    *date = ToDate(dateText);
-    const TParsedTime parsed = ParseTime(timeText);
+    *date = dateIn;
     *time = parsed.Time;
     if (parsed.Time.isValid() && parsed.HasOffset && date->isValid()) {
         const QDateTime local =
@@ -54,36 +76,35 @@ void ToLocal(const QString &dateText, const QString &timeText, QDate *date, QTim
     }
 }
 
-void ToDateAndTimeFields(const QString &dateText, const QString &timeText, double *dateField,
+void ToDateAndTimeFields(QDate dateIn, const TParsedTime &timeIn, double *dateField,
                          double *timeField)
 {
     QDate date;
     QTime time;
-    ToLocal(dateText, timeText, &date, &time);
+    ToLocal(dateIn, timeIn, &date, &time);
     *dateField = date.isValid() ? FromDate(date) : 0;
     *timeField = FromTime(time);
 }
 
-double ToDateTimeField(const QString &dateText, const QString &timeText)
+double ToDateTimeField(QDate dateIn, const TParsedTime &timeIn)
 {
     QDate date;
     QTime time;
-    ToLocal(dateText, timeText, &date, &time);
+    ToLocal(dateIn, timeIn, &date, &time);
     if (!date.isValid())
         return 0;
     return FromDate(date) + FromTime(time);
 }
 
-TShipmentMethodType ShipmentMethodFromNumber(int number, TShipmentMethodType fallback)
+// The codes of the country profile, 1 to 5.
+std::optional<TShipmentMethodType> ShipmentMethodFromText(const QString &text)
 {
-    switch (number) {
-    case 1: return smtSeller;
-    case 2: return smtCarrier;
-    case 3: return smtRecipient;
-    case 4: return smtPersonalPickup;
-    case 5: return smtPersonalDelivery;
-    default: return fallback;
-    }
+    static const QRegularExpression pattern(QStringLiteral("^[1-5]$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    constexpr TShipmentMethodType methods[] = {smtSeller, smtCarrier, smtRecipient,
+                                               smtPersonalPickup, smtPersonalDelivery};
+    return methods[text.toInt() - 1];
 }
 
 TIdentityDocumentType IdentityDocumentFromText(const QString &text)
@@ -204,6 +225,86 @@ void TUblReader::Fail(const QString &detail) const
     throw TFailure(QStringLiteral("XML dokument %1: %2").arg(m_sourceName, detail));
 }
 
+qint64 TUblReader::Line() const
+{
+    return m_xml.lineNumber() + m_takenLines;
+}
+
+QString TUblReader::ElementName() const
+{
+    const QStringView ns = m_xml.namespaceUri();
+    const QString prefix = ns == kCbc ? QStringLiteral("cbc:")
+                           : ns == kCac ? QStringLiteral("cac:")
+                           : ns == kSbt ? QStringLiteral("sbt:")
+                                        : QString();
+    return prefix + m_xml.name().toString();
+}
+
+void TUblReader::FailValue(const TStatedValue &value, const QString &problem) const
+{
+    // Enough of the text to recognise it; the element and line say where the rest is.
+    constexpr qsizetype Shown = 40;
+    const QString text = value.Text.size() > Shown ? value.Text.left(Shown) + u'…' : value.Text;
+    Fail(QStringLiteral("vrednost „%1“ elementa %2 u redu %3 %4.")
+             .arg(text, value.Element)
+             .arg(value.Line)
+             .arg(problem));
+}
+
+TUblReader::TStatedValue TUblReader::Stated()
+{
+    TStatedValue value;
+    value.Element = ElementName();
+    value.Line = Line();
+    value.Text = Text();
+    return value;
+}
+
+int TUblReader::ReadPostalZone()
+{
+    const TStatedValue stated = Stated();
+    // The record holds the zone as a number, as Serbian zones are. A foreign zone written with
+    // letters or blanks ("ZZ99 1ZZ", "126 30") has none and is left out; digits that do not
+    // fit are no postal zone at all.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(stated.Text).hasMatch())
+        return 0;
+    bool ok = false;
+    const int zone = stated.Text.toInt(&ok);
+    if (!ok)
+        FailValue(stated, QStringLiteral("nije poštanski broj"));
+    return zone;
+}
+
+double TUblReader::ReadQuantity()
+{
+    const TStatedValue stated = Stated();
+    const std::optional<double> value = ToDecimal(stated.Text);
+    if (!value)
+        FailValue(stated, QStringLiteral("nije broj"));
+    if (*value < 0)
+        FailValue(stated, QStringLiteral("je negativna"));
+    return *value;
+}
+
+QDate TUblReader::ReadDate()
+{
+    const TStatedValue stated = Stated();
+    const QDate date = ToDate(stated.Text);
+    if (!date.isValid())
+        FailValue(stated, QStringLiteral("nije datum (GGGG-MM-DD)"));
+    return date;
+}
+
+TParsedTime TUblReader::ReadTime()
+{
+    const TStatedValue stated = Stated();
+    const TParsedTime time = ParseTime(stated.Text);
+    if (!time.Time.isValid())
+        FailValue(stated, QStringLiteral("nije vreme (hh:mm:ss)"));
+    return time;
+}
+
 void TUblReader::ReadRoot()
 {
     if (Is(kDespatchAdvice, u"DespatchAdvice"))
@@ -217,17 +318,28 @@ void TUblReader::ReadRoot()
                             "odgovor UBL 2.1.")
                  .arg(m_xml.namespaceUri(), m_xml.name()));
 
-    QString issueDate;
-    QString issueTime;
+    const QString root = ElementName();
+    const qint64 rootLine = Line();
+    bool hasId = false;
+    QDate issueDate;
+    TParsedTime issueTime;
+    bool hasIssueDate = false;
+    bool hasSupplier = false;
+    bool hasCustomer = false;
     while (m_xml.readNextStartElement()) {
         if (Is(kExt, u"UBLExtensions")) {
             ReadExtensions(1);
         } else if (Is(kCbc, u"ID")) {
-            m_request.Id = Text();
+            const TStatedValue id = Stated();
+            if (id.Text.isEmpty())
+                FailValue(id, QStringLiteral("je prazna"));
+            m_request.Id = id.Text;
+            hasId = true;
         } else if (Is(kCbc, u"IssueDate")) {
-            issueDate = Text();
+            issueDate = ReadDate();
+            hasIssueDate = true;
         } else if (Is(kCbc, u"IssueTime")) {
-            issueTime = Text();
+            issueTime = ReadTime();
         } else if (Is(kCbc, u"Note")) {
             m_request.Notes.append(Text());
         } else if (Is(kCac, u"OrderReference")) {
@@ -241,8 +353,10 @@ void TUblReader::ReadRoot()
         } else if (Is(kCac, u"DespatchDocumentReference")) {
             ReadDocumentReference(m_request.DocumentReference, nullptr);
         } else if (Is(kCac, u"DespatchSupplierParty")) {
+            hasSupplier = true;
             ReadPartyHolder(m_request.SupplierParty, &m_request.SupplierPartyPresent);
         } else if (Is(kCac, u"DeliveryCustomerParty")) {
+            hasCustomer = true;
             ReadPartyHolder(m_request.CustomerParty, nullptr);
         } else if (Is(kCac, u"SenderParty")) {
             m_request.SupplierPartyPresent = true;
@@ -258,6 +372,21 @@ void TUblReader::ReadRoot()
         } else {
             Skip();
         }
+    }
+    // What UBL 2.1 requires of every document, and of an advice its two parties: without them
+    // there is nothing to import the document as.
+    const auto require = [&](bool present, const char *element) {
+        if (!present)
+            Fail(QStringLiteral("elementu %1 u redu %2 nedostaje obavezni element %3.")
+                     .arg(root)
+                     .arg(rootLine)
+                     .arg(QLatin1String(element)));
+    };
+    require(hasId, "cbc:ID");
+    require(hasIssueDate, "cbc:IssueDate");
+    if (m_request.RequestType != rtApplicationResponse) {
+        require(hasSupplier, "cac:DespatchSupplierParty");
+        require(hasCustomer, "cac:DeliveryCustomerParty");
     }
     m_request.IssueDate = ToDateTimeField(issueDate, issueTime);
 }
@@ -296,11 +425,16 @@ void TUblReader::ReadCountryExtension()
     while (m_xml.readNextStartElement()) {
         if (Is(kSbt, u"ShipmentMethod")) {
             while (m_xml.readNextStartElement()) {
-                if (Is(kCbc, u"ShipmentMethodType"))
-                    m_request.ShipmentMethodType =
-                        ShipmentMethodFromNumber(ToInteger(Text()), m_request.ShipmentMethodType);
-                else
+                if (Is(kCbc, u"ShipmentMethodType")) {
+                    const TStatedValue code = Stated();
+                    const std::optional<TShipmentMethodType> method =
+                        ShipmentMethodFromText(code.Text);
+                    if (!method)
+                        FailValue(code, QStringLiteral("nije način otpreme (od 1 do 5)"));
+                    m_request.ShipmentMethodType = *method;
+                } else {
                     Skip();
+                }
             }
         } else if (Is(kSbt, u"GoodsReturn")) {
             while (m_xml.readNextStartElement()) {
@@ -351,16 +485,16 @@ void TUblReader::ReadAdditionalDocumentReference()
 // ones after it carry the attached files.
 void TUblReader::ReadDocumentReference(TDocumentReference &reference, TAttachment *attachment)
 {
-    QString issueDate;
-    QString issueTime;
+    QDate issueDate;
+    TParsedTime issueTime;
     bool hasAttachment = false;
     while (m_xml.readNextStartElement()) {
         if (Is(kCbc, u"ID")) {
             reference.Id = Text();
         } else if (Is(kCbc, u"IssueDate")) {
-            issueDate = Text();
+            issueDate = ReadDate();
         } else if (Is(kCbc, u"IssueTime")) {
-            issueTime = Text();
+            issueTime = ReadTime();
         } else if (Is(kCac, u"IssuerParty")) {
             ReadParty(reference.Party);
         } else if (attachment != nullptr && Is(kCac, u"Attachment")) {
@@ -554,7 +688,7 @@ void TUblReader::ReadAddress(TPostalAddress &address)
         } else if (Is(kCbc, u"CityName")) {
             address.CityName = Text();
         } else if (Is(kCbc, u"PostalZone")) {
-            address.PostalZone = ToInteger(Text());
+            address.PostalZone = ReadPostalZone();
         } else if (Is(kCbc, u"CountrySubentity")) {
             address.CountrySubentity = Text();
         } else if (Is(kCac, u"AddressLine")) {
@@ -601,12 +735,12 @@ void TUblReader::ReadShipment()
             shipment.Id = Text();
         } else if (Is(kCbc, u"GrossWeightMeasure")) {
             shipment.GrossWeight.UnitCode = Attribute("unitCode").toString();
-            shipment.GrossWeight.Value = ToNumber(Text());
+            shipment.GrossWeight.Value = ReadQuantity();
         } else if (Is(kCbc, u"GrossVolumeMeasure")) {
             shipment.GrossVolume.UnitCode = Attribute("unitCode").toString();
-            shipment.GrossVolume.Value = ToNumber(Text());
+            shipment.GrossVolume.Value = ReadQuantity();
         } else if (Is(kCbc, u"TotalTransportHandlingUnitQuantity")) {
-            shipment.TransportHandlingUnitQuantity = ToNumber(Text());
+            shipment.TransportHandlingUnitQuantity = ReadQuantity();
         } else if (Is(kCbc, u"DeliveryInstructions")) {
             const QString text = Text();
             shipment.DeliveryInstructions = shipment.DeliveryInstructions.isEmpty()
@@ -703,9 +837,12 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
 {
     bool hasDeliveryAddress = false;
     TPostalAddress location;
-    QString endDate;
-    QString endTime;
-    QString despatchTexts[4];
+    QDate endDate;
+    TParsedTime endTime;
+    QDate estimatedDate;
+    TParsedTime estimatedTime;
+    QDate actualDate;
+    TParsedTime actualTime;
     while (m_xml.readNextStartElement()) {
         if (Is(kCac, u"DeliveryAddress")) {
             hasDeliveryAddress = true;
@@ -728,22 +865,22 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
         } else if (Is(kCac, u"EstimatedDeliveryPeriod")) {
             while (m_xml.readNextStartElement()) {
                 if (Is(kCbc, u"EndDate"))
-                    endDate = Text();
+                    endDate = ReadDate();
                 else if (Is(kCbc, u"EndTime"))
-                    endTime = Text();
+                    endTime = ReadTime();
                 else
                     Skip();
             }
         } else if (Is(kCac, u"Despatch")) {
             while (m_xml.readNextStartElement()) {
                 if (Is(kCbc, u"EstimatedDespatchDate"))
-                    despatchTexts[0] = Text();
+                    estimatedDate = ReadDate();
                 else if (Is(kCbc, u"EstimatedDespatchTime"))
-                    despatchTexts[1] = Text();
+                    estimatedTime = ReadTime();
                 else if (Is(kCbc, u"ActualDespatchDate"))
-                    despatchTexts[2] = Text();
+                    actualDate = ReadDate();
                 else if (Is(kCbc, u"ActualDespatchTime"))
-                    despatchTexts[3] = Text();
+                    actualTime = ReadTime();
                 else if (Is(kCac, u"DespatchAddress"))
                     ReadAddress(delivery.Despatch.DespatchAddress);
                 else
@@ -758,9 +895,9 @@ void TUblReader::ReadDelivery(TDelivery &delivery)
     ToDateAndTimeFields(endDate, endTime, &delivery.EstimatedDeliveryEndDate,
                         &delivery.EstimatedDeliveryEndTime);
     TDespatch &despatch = delivery.Despatch;
-    ToDateAndTimeFields(despatchTexts[0], despatchTexts[1], &despatch.EstimatedDespatchDate,
+    ToDateAndTimeFields(estimatedDate, estimatedTime, &despatch.EstimatedDespatchDate,
                         &despatch.EstimatedDespatchTime);
-    ToDateAndTimeFields(despatchTexts[2], despatchTexts[3], &despatch.ActualDespatchDate,
+    ToDateAndTimeFields(actualDate, actualTime, &despatch.ActualDespatchDate,
                         &despatch.ActualDespatchTime);
 }
 
@@ -772,7 +909,10 @@ void TUblReader::ReadLine()
             line.Id = ToInteger(Text());
         } else if (Is(kCbc, u"DeliveredQuantity") || Is(kCbc, u"ReceivedQuantity")) {
             line.DeliveredQuantity.UnitCode = Attribute("unitCode").toString();
-            line.DeliveredQuantity.Value = ToNumber(Text());
+            line.DeliveredQuantity.Value = ReadQuantity();
+        } else if (Is(kCbc, u"RejectedQuantity") || Is(kCbc, u"ShortQuantity")) {
+            // Not kept, but a receipt advice that states them must state them readably.
+            ReadQuantity();
         } else if (Is(kCac, u"Item")) {
             ReadItem(line.Item);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edispatchnote/datetimes.h"
 #include "edispatchnote/envelope.h"
 
 #include <QString>
@@ -29,6 +30,24 @@ private:
     QString Text();
     void Skip();
     [[noreturn]] void Fail(const QString &detail) const;
+
+    // The text of the current element, with its name and line for a refusal.
+    struct TStatedValue {
+        QString Element;
+        qint64 Line = 0;
+        QString Text;
+    };
+    qint64 Line() const;
+    QString ElementName() const;
+    TStatedValue Stated();
+    [[noreturn]] void FailValue(const TStatedValue &value, const QString &problem) const;
+    // The current element's text as a value; a text that is no such value refuses the document
+    // with the element, its line and the text. A quantity or measure is an xsd:decimal that is
+    // not negative.
+    double ReadQuantity();
+    QDate ReadDate();
+    TParsedTime ReadTime();
+    int ReadPostalZone();
 
     void ReadRoot();
     void ReadExtensions(int depth);

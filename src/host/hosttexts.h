@@ -34,4 +34,15 @@ inline const QString FOLDER_NOT_WRITABLE =
 inline const QString DB_CANNOT_CONNECT =
     QStringLiteral("Veza sa bazom podataka %1 nije uspostavljena.\r\nRazlog: %2");
 
+// A value that does not fit its column: "%1" is the field (table.column), "%2" the value's
+// length or the value, "%3" the limit.
+inline const QString VALUE_TOO_LONG_CHARACTERS =
+    QStringLiteral("Vrednost polja „%1“ ima %2 znakova, a dozvoljeno je najviše %3.");
+inline const QString VALUE_TOO_LONG_BYTES =
+    QStringLiteral("Vrednost polja „%1“ ima %2 bajtova, a dozvoljeno je najviše %3.");
+inline const QString VALUE_ABOVE_RANGE =
+    QStringLiteral("Vrednost polja „%1“ (%2) je van dozvoljenog opsega (najviše %3).");
+inline const QString VALUE_BELOW_RANGE =
+    QStringLiteral("Vrednost polja „%1“ (%2) je van dozvoljenog opsega (najmanje %3).");
+
 } // namespace host::res

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "hosttexts.h"
+#include "setupsession.h"
 #include "sqlerror.h"
 
 #include <QSqlError>
@@ -66,8 +67,7 @@ void SecurityService::Prepare()
                                    : db.lastError().databaseText();
         throw Error(res::DB_CANNOT_CONNECT.arg(m_settings.ServerText(), reason));
     }
-    QSqlQuery names(db);
-    ExecOrThrow(names, QStringLiteral("SET NAMES utf8mb4"));
+    SetUpSession(db);
 }
 
 bool SecurityService::GetCurrentUser(TUserDesc &user) const

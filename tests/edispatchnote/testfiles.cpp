@@ -90,7 +90,16 @@ QByteArray UblDocument(const QByteArray &root, const QByteArray &body)
 
 QByteArray DespatchAdvice(const QByteArray &body)
 {
-    return UblDocument("DespatchAdvice", body);
+    if (body.contains("DespatchSupplierParty"))
+        return UblDocument("DespatchAdvice", body);
+    return UblDocument("DespatchAdvice", body + "\n<cac:DespatchSupplierParty/>"
+                                                "<cac:DeliveryCustomerParty/>");
+}
+
+QByteArray ReceiptAdvice(const QByteArray &body)
+{
+    return UblDocument("ReceiptAdvice", body + "\n<cac:DeliveryCustomerParty/>"
+                                               "<cac:DespatchSupplierParty/>");
 }
 
 QByteArray ApplicationResponse(const QByteArray &body)

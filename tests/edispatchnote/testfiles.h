@@ -25,8 +25,12 @@ QString UblSchema(const char *document);
 // Whether xmllint finds the document valid against the schema; its messages when not.
 testing::AssertionResult SchemaValid(const QByteArray &document, const QString &schema);
 
-// A UBL despatch advice around the given body elements (namespaces cbc, cac, ext, sbt bound).
+// A UBL despatch advice around the given body elements (namespaces cbc, cac, ext, sbt bound),
+// with its number, its issue date and, unless the body names a supplier, the two parties it
+// must have, empty.
 QByteArray DespatchAdvice(const QByteArray &body);
+// A UBL receipt advice around the given body elements, with its two parties, empty.
+QByteArray ReceiptAdvice(const QByteArray &body);
 // A UBL application response around the given body elements (the same namespaces bound).
 QByteArray ApplicationResponse(const QByteArray &body);
 

@@ -841,4 +841,194 @@ TEST_F(UblReaderTest, ReportsErrorsAfterEmbeddedFilesWhereTheyStand)
     }
 }
 
+// A value in its element, as the document writes it.
+QByteArray Element(const char *element, const char *value)
+{
+    return QByteArray("<") + element + ">" + value + "</" + element + ">";
+}
+
+QByteArray InLine(const QByteArray &quantity)
+{
+    return "<cac:DespatchLine><cbc:ID>1</cbc:ID>\n" + quantity + "\n</cac:DespatchLine>";
+}
+
+QByteArray InShipment(const QByteArray &element)
+{
+    return "<cac:Shipment>\n" + element + "\n</cac:Shipment>";
+}
+
+QByteArray InDespatch(const QByteArray &element)
+{
+    return InShipment("<cac:Delivery><cac:Despatch>\n" + element
+                      + "\n</cac:Despatch></cac:Delivery>");
+}
+
+struct BadValueCase {
+    const char *element;
+    const char *value;
+    const char *problem;
+    QByteArray document;
+};
+
+// A value the document states and the reader cannot read refuses the document, named with its
+// element and line: numbers are plain decimals, quantities and measures not negative, dates
+// and times as XML Schema writes them. Lines are counted as a reader of every byte counts them,
+// also after an embedded file whose text the reader took past the XML reader.
+TEST_F(UblReaderTest, RefusesAValueItCannotReadNamingItsElementAndLine)
+{
+    const auto quantity = [](const char *value) {
+        return DespatchAdvice(InLine(Element("cbc:DeliveredQuantity", value)));
+    };
+    const QByteArray embedded =
+        EmbeddedReference(1, InLines(RandomBytes(3000, 7).toBase64(), 76, "\n"));
+    const BadValueCase cases[] = {
+        {"cbc:DeliveredQuantity", "abc", "nije broj", quantity("abc")},
+        {"cbc:DeliveredQuantity", "1.500,50", "nije broj", quantity("1.500,50")},
+        {"cbc:DeliveredQuantity", "1,5", "nije broj", quantity("1,5")},
+        {"cbc:DeliveredQuantity", "INF", "nije broj", quantity("INF")},
+        {"cbc:DeliveredQuantity", "NaN", "nije broj", quantity("NaN")},
+        {"cbc:DeliveredQuantity", "1e20", "nije broj", quantity("1e20")},
+        {"cbc:DeliveredQuantity", "", "nije broj", quantity("")},
+        {"cbc:DeliveredQuantity", "-5", "je negativna", quantity("-5")},
+        {"cbc:DeliveredQuantity", "abc", "nije broj",
+         DespatchAdvice(embedded + InLine(Element("cbc:DeliveredQuantity", "abc")))},
+        {"cbc:ReceivedQuantity", "-0.5", "je negativna",
+         ReceiptAdvice("<cac:ReceiptLine><cbc:ID>1</cbc:ID>\n"
+                       + Element("cbc:ReceivedQuantity", "-0.5") + "</cac:ReceiptLine>")},
+        {"cbc:RejectedQuantity", "-1", "je negativna",
+         ReceiptAdvice("<cac:ReceiptLine><cbc:ID>1</cbc:ID>\n"
+                       + Element("cbc:RejectedQuantity", "-1") + "</cac:ReceiptLine>")},
+        {"cbc:GrossWeightMeasure", "-10", "je negativna",
+         DespatchAdvice(InShipment(Element("cbc:GrossWeightMeasure", "-10")))},
+        {"cbc:GrossVolumeMeasure", "1 000", "nije broj",
+         DespatchAdvice(InShipment(Element("cbc:GrossVolumeMeasure", "1 000")))},
+        {"cbc:TotalTransportHandlingUnitQuantity", "-1", "je negativna",
+         DespatchAdvice(InShipment(Element("cbc:TotalTransportHandlingUnitQuantity", "-1")))},
+        {"cbc:IssueDate", "01.12.2026", "nije datum",
+         DespatchAdvice("").replace(">2026-12-01<", ">01.12.2026<")},
+        {"cbc:IssueDate", "2026-13-45", "nije datum",
+         DespatchAdvice("").replace(">2026-12-01<", ">2026-13-45<")},
+        {"cbc:IssueDate", "", "nije datum", DespatchAdvice("").replace(">2026-12-01<", "><")},
+        {"cbc:IssueTime", "25:99:00", "nije vreme",
+         DespatchAdvice(Element("cbc:IssueTime", "25:99:00"))},
+        {"cbc:ActualDespatchDate", "2026-02-30", "nije datum",
+         DespatchAdvice(InDespatch(Element("cbc:ActualDespatchDate", "2026-02-30")))},
+        {"cbc:ActualDespatchTime", "u podne", "nije vreme",
+         DespatchAdvice(InDespatch(Element("cbc:ActualDespatchTime", "u podne")))},
+        {"cbc:PostalZone", "12345678901", "nije poštanski broj",
+         DespatchAdvice("<cac:DespatchSupplierParty><cac:Party><cac:PostalAddress>\n"
+                        + Element("cbc:PostalZone", "12345678901")
+                        + "\n</cac:PostalAddress></cac:Party></cac:DespatchSupplierParty>"
+                          "<cac:DeliveryCustomerParty/>")},
+        {"cbc:ShipmentMethodType", "9", "nije način otpreme",
+         DespatchAdvice("<ext:UBLExtensions><ext:UBLExtension><ext:ExtensionContent>"
+                        "<sbt:SrbDtExt><sbt:ShipmentMethod>\n"
+                        + Element("cbc:ShipmentMethodType", "9")
+                        + "\n</sbt:ShipmentMethod></sbt:SrbDtExt></ext:ExtensionContent>"
+                          "</ext:UBLExtension></ext:UBLExtensions>")},
+        {"cbc:ID", "", "je prazna", DespatchAdvice("").replace(">T-1<", "><")},
+    };
+    for (const BadValueCase &bad : cases) {
+        SCOPED_TRACE(std::string(bad.element) + " " + bad.value);
+        const QByteArray written = QByteArray(bad.value) + "</" + bad.element + ">";
+        ASSERT_TRUE(bad.document.contains(written));
+        const qsizetype line = bad.document.left(bad.document.indexOf(written)).count('\n') + 1;
+        const QString expected = QStringLiteral("vrednost „%1“ elementa %2 u redu %3 %4")
+                                     .arg(QString::fromUtf8(bad.value),
+                                          QString::fromUtf8(bad.element))
+                                     .arg(line)
+                                     .arg(QString::fromUtf8(bad.problem));
+        const TProblemDetails problem = Refused(bad.document);
+        EXPECT_TRUE(problem.Detail.contains(expected))
+            << problem.Detail.toStdString() << "\nexpected: " << expected.toStdString();
+    }
+}
+
+struct MissingCase {
+    const char *name;
+    QByteArray document;
+    const char *says; // empty: the document reads
+};
+
+// What UBL 2.1 requires of every document (its number and issue date) and of an advice (its
+// supplier and customer) must be there; an application response names its parties otherwise.
+TEST_F(UblReaderTest, RefusesADocumentWithoutWhatItMustHave)
+{
+    const QByteArray bare = DespatchAdvice("");
+    // The root's start tag, with its namespaces, ends on the document's sixth line.
+    const MissingCase cases[] = {
+        {"no number", QByteArray(bare).replace("<cbc:ID>T-1</cbc:ID>", ""),
+         "elementu DespatchAdvice u redu 6 nedostaje obavezni element cbc:ID."},
+        {"no issue date", QByteArray(bare).replace("<cbc:IssueDate>2026-12-01</cbc:IssueDate>", ""),
+         "nedostaje obavezni element cbc:IssueDate."},
+        {"no supplier", QByteArray(bare).replace("<cac:DespatchSupplierParty/>", ""),
+         "nedostaje obavezni element cac:DespatchSupplierParty."},
+        {"no customer", QByteArray(bare).replace("<cac:DeliveryCustomerParty/>", ""),
+         "nedostaje obavezni element cac:DeliveryCustomerParty."},
+        {"a receipt advice without supplier",
+         ReceiptAdvice("").replace("<cac:DespatchSupplierParty/>", ""),
+         "elementu ReceiptAdvice u redu 6 nedostaje obavezni element cac:DespatchSupplierParty."},
+        {"a response without issue date",
+         ApplicationResponse("").replace("<cbc:IssueDate>2026-12-01</cbc:IssueDate>", ""),
+         "nedostaje obavezni element cbc:IssueDate."},
+        {"a response without supplier or customer", ApplicationResponse(""), ""},
+    };
+    for (const MissingCase &missing : cases) {
+        SCOPED_TRACE(missing.name);
+        if (*missing.says == 0) {
+            const QString path = m_dir.filePath(QStringLiteral("response.xml"));
+            WriteFile(path, missing.document);
+            EXPECT_EQ(Parse(path, false).Id, QStringLiteral("T-1"));
+            continue;
+        }
+        const TProblemDetails problem = Refused(missing.document);
+        EXPECT_TRUE(problem.Detail.contains(QString::fromUtf8(missing.says)))
+            << problem.Detail.toStdString();
+    }
+}
+
+struct EdgeValueCase {
+    const char *name;
+    QByteArray document;
+    double quantity;
+    int postalZone;
+    const char *issueDay;
+};
+
+// What the rules above let through: decimals in every form XML Schema allows, blanks around a
+// value, a date with an offset, and a foreign postal code in letters, which the record holds
+// no number for.
+TEST_F(UblReaderTest, ReadsValuesAtTheEdgesOfWhatItAccepts)
+{
+    const auto document = [](const char *quantity, const char *zone, const char *day) {
+        return DespatchAdvice(
+                   InLine(Element("cbc:DeliveredQuantity", quantity))
+                   + "<cac:DespatchSupplierParty><cac:Party><cac:PostalAddress>"
+                   + Element("cbc:PostalZone", zone)
+                   + "</cac:PostalAddress></cac:Party></cac:DespatchSupplierParty>"
+                     "<cac:DeliveryCustomerParty/>")
+            .replace(">2026-12-01<", QByteArray(">") + day + "<");
+    };
+    const EdgeValueCase cases[] = {
+        {"zero", document("0", "11000", "2026-12-01"), 0, 11000, "2026-12-01"},
+        {"a sign and trailing zeros", document("+2.50", "11000", "2026-12-01"), 2.5, 11000,
+         "2026-12-01"},
+        {"no whole part", document(".5", "", "2026-12-01Z"), 0.5, 0, "2026-12-01"},
+        {"no fraction after the point", document("7.", "ZZ99 1ZZ", "2026-12-01+01:00"), 7, 0,
+         "2026-12-01"},
+        {"blanks around", document("\n  3 \n", " 21000 ", "2026-12-01-05:00"), 3, 21000,
+         "2026-12-01"},
+    };
+    for (const EdgeValueCase &edge : cases) {
+        SCOPED_TRACE(edge.name);
+        const QString path = m_dir.filePath(QStringLiteral("edge.xml"));
+        WriteFile(path, edge.document);
+        const TRequest request = Parse(path, false);
+        ASSERT_EQ(request.Lines.size(), 1);
+        EXPECT_DOUBLE_EQ(request.Lines[0].DeliveredQuantity.Value, edge.quantity);
+        EXPECT_EQ(request.SupplierParty.PostalAddress.PostalZone, edge.postalZone);
+        EXPECT_EQ(Day(request.IssueDate), QString::fromUtf8(edge.issueDay));
+    }
+}
+
 } // namespace

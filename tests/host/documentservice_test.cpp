@@ -1,6 +1,7 @@
 #include "support/testdatabase.h"
 
 #include <host/documentservice.h>
+#include <host/setupsession.h>
 
 #include <QSet>
 #include <QSqlQuery>
@@ -72,6 +73,7 @@ TEST_F(DocumentNumberTest, TwoWorkstationsNeverGetTheSameNumber)
             {
                 QSqlDatabase connection = QSqlDatabase::cloneDatabase(original, name);
                 ASSERT_TRUE(connection.open());
+                host::SetUpSession(connection);
                 host::DocumentService service(connection, nullptr);
                 for (int i = 0; i < PerWorkstation; ++i)
                     numbers[w] << service.NextDocumentNumber(QStringLiteral("W"),

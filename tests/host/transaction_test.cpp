@@ -1,5 +1,6 @@
 #include "support/testdatabase.h"
 
+#include <host/setupsession.h>
 #include <host/sqlerror.h>
 #include <host/transaction.h>
 
@@ -62,6 +63,7 @@ TEST_F(TransactionTest, FailuresToBeginOrCommitAreRaised)
     {
         QSqlDatabase connection = QSqlDatabase::cloneDatabase(s_db->Connection(), name);
         ASSERT_TRUE(connection.open());
+        host::SetUpSession(connection);
         QSqlQuery id(connection);
         ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
         const QString connectionId = id.value(0).toString();

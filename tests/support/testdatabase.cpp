@@ -1,5 +1,7 @@
 #include "testdatabase.h"
 
+#include <host/setupsession.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -130,6 +132,8 @@ TestDatabase::TestDatabase(bool withDemoData)
     }
     if (!db.open())
         throw std::runtime_error(db.lastError().text().toStdString());
+    // As every connection of the module: strict, whatever the server's default.
+    host::SetUpSession(db);
 }
 
 TestDatabase::~TestDatabase()

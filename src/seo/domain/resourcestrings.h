@@ -196,6 +196,12 @@ inline const QString SEO_XML_WRONG_KIND_FMT = QStringLiteral(
 inline const QString SEO_XML_WRONG_NUMBER_FMT = QStringLiteral(
     "XML datoteka sadrži dokument broj „%1“, a ovaj dokument je broj „%2“, pa ne pripada "
     "ovom dokumentu.");
+// "%1" is the party ("dobavljača", "kupca"), "%2" the element that names it.
+inline const QString SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT = QStringLiteral(
+    "XML datoteka ne navodi PIB %1 (%2/cac:Party/cac:PartyTaxScheme/cbc:CompanyID), pa se "
+    "dokument ne uvozi.");
+inline const QString SEO_IMPORT_SUPPLIER = QStringLiteral("dobavljača");
+inline const QString SEO_IMPORT_CUSTOMER = QStringLiteral("kupca");
 inline const QString SEO_IMPORT_DESPATCH_ADVICE = QStringLiteral("otpremnicu");
 inline const QString SEO_IMPORT_RECEIPT_ADVICE = QStringLiteral("prijemnicu");
 inline const QString PARTNER_NUMBER = QStringLiteral("Matični broj");

@@ -6,6 +6,7 @@
 #include <seo/domain/requesttypeutils.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/shipmentmethodtypehelper.h>
+#include <seo/store/rowwrite.h>
 
 #include <edispatchnote/datetimes.h>
 #include <host/error.h>
@@ -52,11 +53,6 @@ void Exec(QSqlQuery &query, const QVariantList &values)
     host::ExecOrThrow(query);
 }
 
-qint64 LastId(const QSqlQuery &query)
-{
-    return query.lastInsertId().toLongLong();
-}
-
 bool NamesCarrier(edn::TShipmentMethodType method)
 {
     return method == edn::smtSeller || method == edn::smtCarrier || method == edn::smtRecipient;
@@ -66,6 +62,14 @@ bool NamesDriver(edn::TShipmentMethodType method)
 {
     return NamesCarrier(method) || method == edn::smtPersonalPickup
            || method == edn::smtPersonalDelivery;
+}
+
+// The kind of the driver's identity document; none for a document that is not there.
+QString IdentityType(const edn::TContact &driver)
+{
+    if (driver.IdentityDocumentReference.Id.trimmed().isEmpty())
+        return {};
+    return TIdentityDocumentUtils::ToString(driver.IdentityDocumentReference.DocumentType);
 }
 
 } // namespace
@@ -80,6 +84,23 @@ DocumentImport::DocumentImport(const QSqlDatabase &connection, const ImportLooku
 
 TImportedDocument DocumentImport::Write(const TImportTarget &target) const
 {
+    // What the document gives is checked against the columns before anything is written: a
+    // value that does not fit is refused, never cut. What the rows take from the host (ids,
+    // look-ups, the number) is added in the transaction.
+    QList<RowWrite> partners{PartnerRow(m_plan.Partner)};
+    for (const TPartnerChoice &carrier : m_plan.Carriers)
+        partners << PartnerRow(carrier);
+    RowWrite document = DocumentRow(target);
+    RowWrite shipment = ShipmentRow();
+    QList<RowWrite> stages = StageRows();
+    QList<RowWrite> items = ItemRows();
+    for (const QList<RowWrite> *rows : {&partners, &stages, &items}) {
+        for (const RowWrite &row : *rows)
+            row.Check(m_connection);
+    }
+    document.Check(m_connection);
+    shipment.Check(m_connection);
+
     host::Transaction transaction(m_connection);
     // Taken first: a second workstation importing the same document waits here, and then
     // finds it linked.
@@ -92,19 +113,28 @@ TImportedDocument DocumentImport::Write(const TImportTarget &target) const
         throw host::Error(res::SEO_IMPORT_LINKED_MEANWHILE_FMT.arg(row.value(0).toLongLong()));
 
     TImportedDocument imported;
-    const qint64 partnerId = ApplyChoice(m_plan.Partner, imported.PartnerUpdated);
+    const qint64 partnerId = ApplyChoice(m_plan.Partner, partners[0], imported.PartnerUpdated);
     QList<qint64> carrierIds;
-    for (const TPartnerChoice &carrier : m_plan.Carriers)
-        carrierIds << ApplyChoice(carrier, imported.PartnerUpdated);
+    for (qsizetype index = 0; index < m_plan.Carriers.size(); ++index)
+        carrierIds << ApplyChoice(m_plan.Carriers[index], partners[index + 1],
+                                  imported.PartnerUpdated);
 
     const QString typeCode = TRequestTypeUtils::ToDocType(m_request.RequestType);
     const QString next = target.NextNumber
         ? target.NextNumber(typeCode, m_request.IsReturn ? QStringLiteral("y") : QStringLiteral("n"))
         : QString();
     imported.Number = next + QStringLiteral(" - ") + m_request.Id;
-    imported.DocumentId = InsertDocument(target, partnerId, imported.Number);
-    InsertShipmentStages(InsertDocumentShipment(imported.DocumentId), carrierIds);
-    InsertDocumentItems(imported.DocumentId, partnerId);
+    document.Set(QStringLiteral("number"), imported.Number);
+    if (partnerId > 0)
+        document.Set(QStringLiteral("partnerid"), partnerId);
+    if (const auto warehouse =
+            m_lookups.FindWarehouse(m_request.Shipment.Delivery.DeliveryAddress.Id))
+        document.Set(QStringLiteral("warehouseid"), *warehouse);
+    imported.DocumentId = document.Insert(m_connection).toLongLong();
+    shipment.Set(QStringLiteral("documentid"), imported.DocumentId);
+    const qint64 shipmentId = shipment.Insert(m_connection).toLongLong();
+    InsertShipmentStages(stages, shipmentId, carrierIds);
+    InsertDocumentItems(items, imported.DocumentId, partnerId);
     LinkSeoDocument(target, imported.DocumentId);
     transaction.Commit();
 
@@ -113,182 +143,215 @@ TImportedDocument DocumentImport::Write(const TImportTarget &target) const
     return imported;
 }
 
-qint64 DocumentImport::ApplyChoice(const TPartnerChoice &choice, bool &updated) const
+RowWrite DocumentImport::PartnerRow(const TPartnerChoice &choice) const
 {
+    RowWrite row(QStringLiteral("partner"));
     const edn::TParty &party = choice.Party;
     switch (choice.What) {
     case TPartnerChoice::Kind::None:
+        return row;
+    case TPartnerChoice::Kind::Existing:
+        if (choice.UpdateNumber)
+            row.Set(QStringLiteral("number"), party.RegistrationNumber.trimmed());
+        if (choice.UpdateDebtorCompanyNumber)
+            row.Set(QStringLiteral("debtorcompanynumber"), party.PublicFundsUserNumber.trimmed());
+        return row;
+    case TPartnerChoice::Kind::New:
+        break;
+    }
+    const edn::TPostalAddress &address = party.PostalAddress;
+    const edn::TContact &contact = party.Contact;
+    row.Set(QStringLiteral("name"), party.RegistrationName.trimmed());
+    row.Set(QStringLiteral("shortname"), party.Name.trimmed());
+    row.Set(QStringLiteral("address"), TextOrNull(address.StreetName.trimmed()));
+    row.Set(QStringLiteral("additionaladdress"),
+            TextOrNull(address.AdditionalStreetName.trimmed()));
+    row.Set(QStringLiteral("addressline"), TextOrNull(address.AddressLine.trimmed()));
+    row.Set(QStringLiteral("city"), TextOrNull(address.CityName.trimmed()));
+    row.Set(QStringLiteral("zip"),
+            address.PostalZone == 0 ? QVariant() : QVariant(address.PostalZone));
+    row.Set(QStringLiteral("countrysubentity"), TextOrNull(address.CountrySubentity.trimmed()));
+    row.Set(QStringLiteral("countryname"), TextOrNull(address.Country.Name.trimmed()));
+    row.Set(QStringLiteral("countrycode"),
+            TextOrNull(address.Country.IdentificationCode.trimmed()));
+    row.Set(QStringLiteral("phone"), TextOrNull(contact.Telephone.trimmed()));
+    row.Set(QStringLiteral("code"), ImportLookups::BareTaxNumber(party.CompanyId));
+    row.Set(QStringLiteral("number"), TextOrNull(party.RegistrationNumber.trimmed()));
+    row.Set(QStringLiteral("debtorcompanynumber"),
+            TextOrNull(party.PublicFundsUserNumber.trimmed()));
+    row.Set(QStringLiteral("email"), TextOrNull(contact.ElectronicMail.trimmed()));
+    row.Set(QStringLiteral("contactperson"),
+            TextOrNull((contact.FirstName.trimmed() + QLatin1Char(' ')
+                        + contact.FamilyName.trimmed())
+                           .trimmed()));
+    return row;
+}
+
+qint64 DocumentImport::ApplyChoice(const TPartnerChoice &choice, const RowWrite &row,
+                                   bool &updated) const
+{
+    switch (choice.What) {
+    case TPartnerChoice::Kind::None:
         return 0;
-    case TPartnerChoice::Kind::Existing: {
-        QStringList columns;
-        QVariantList values;
-        if (choice.UpdateNumber) {
-            columns << QStringLiteral("number = ?");
-            values << party.RegistrationNumber.trimmed();
-        }
-        if (choice.UpdateDebtorCompanyNumber) {
-            columns << QStringLiteral("debtorcompanynumber = ?");
-            values << party.PublicFundsUserNumber.trimmed();
-        }
-        if (!columns.isEmpty()) {
-            QSqlQuery update = Prepared(m_connection,
-                                        QStringLiteral("UPDATE partner SET %1 WHERE partnerid = ?")
-                                            .arg(columns.join(QStringLiteral(", "))));
-            Exec(update, values << choice.PartnerId);
+    case TPartnerChoice::Kind::Existing:
+        if (!row.IsEmpty()) {
+            row.Update(m_connection, QStringLiteral("partnerid"), choice.PartnerId);
             updated = true;
         }
         return choice.PartnerId;
-    }
     case TPartnerChoice::Kind::New:
         break;
     }
     // Added meanwhile, by another workstation or as another party of this document.
+    const edn::TParty &party = choice.Party;
     if (const auto stored = m_lookups.FindPartner(party.CompanyId, party.PublicFundsUserNumber))
         return stored->PartnerId;
-    const edn::TPostalAddress &address = party.PostalAddress;
-    const edn::TContact &contact = party.Contact;
-    QSqlQuery insert = Prepared(m_connection, QStringLiteral(
-        "INSERT INTO partner (name, shortname, address, additionaladdress, addressline, city, "
-        "zip, countrysubentity, countryname, countrycode, phone, code, number, "
-        "debtorcompanynumber, email, contactperson) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    Exec(insert, {party.RegistrationName.trimmed(), party.Name.trimmed(),
-                  TextOrNull(address.StreetName.trimmed()),
-                  TextOrNull(address.AdditionalStreetName.trimmed()),
-                  TextOrNull(address.AddressLine.trimmed()), TextOrNull(address.CityName.trimmed()),
-                  address.PostalZone == 0 ? QVariant() : QVariant(address.PostalZone),
-                  TextOrNull(address.CountrySubentity.trimmed()),
-                  TextOrNull(address.Country.Name.trimmed()),
-                  TextOrNull(address.Country.IdentificationCode.trimmed()),
-                  TextOrNull(contact.Telephone.trimmed()),
-                  ImportLookups::BareTaxNumber(party.CompanyId),
-                  TextOrNull(party.RegistrationNumber.trimmed()),
-                  TextOrNull(party.PublicFundsUserNumber.trimmed()),
-                  TextOrNull(contact.ElectronicMail.trimmed()),
-                  TextOrNull((contact.FirstName.trimmed() + QLatin1Char(' ')
-                              + contact.FamilyName.trimmed())
-                                 .trimmed())});
-    return LastId(insert);
+    return row.Insert(m_connection).toLongLong();
 }
 
-qint64 DocumentImport::InsertDocument(const TImportTarget &target, qint64 partnerId,
-                                      const QString &number) const
+RowWrite DocumentImport::DocumentRow(const TImportTarget &target) const
 {
     const QDate today = QDate::currentDate();
-    const std::optional<qint64> warehouse =
-        m_lookups.FindWarehouse(m_request.Shipment.Delivery.DeliveryAddress.Id);
     const QChar method = TShipmentMethodTypeHelper::ToChar(m_request.ShipmentMethodType);
-    QSqlQuery insert = Prepared(m_connection, QStringLiteral(
-        "INSERT INTO document (documentcurrency, documentdate, valutedate, inputcurrency, "
-        "partnerid, status, documenttype, direction, userid, statement, documentissuedate, "
-        "docreturn, number, warehouseid, shipmentmethodtype, thirdpartygoodsid, orderreference, "
-        "originatordocumentreference, contractdocumentreference, documentts) "
-        "VALUES (?, ?, ?, ?, ?, 'n', ?, ?, ?, 'n', ?, ?, ?, ?, ?, ?, ?, ?, ?, NOW())"));
-    Exec(insert,
-         {TextOrNull(target.Currency), today, today, TextOrNull(target.Currency),
-          partnerId > 0 ? QVariant(partnerId) : QVariant(),
-          TRequestTypeUtils::ToDocType(m_request.RequestType),
-          // The host counts directions the other way round, so the document can be linked
-          // again after an unlink.
-          -target.SeoDirection, target.UserId, DateValue(m_request.IssueDate),
-          m_request.IsReturn ? 1 : 0, number,
-          warehouse ? QVariant(*warehouse) : QVariant(),
-          method == QChar(13) ? QVariant() : QVariant(QString(method)),
-          TextOrNull(m_request.ThirdPartyGoods.Id),
-          m_request.OrderReferences.isEmpty() ? QVariant()
-                                              : QVariant(m_request.OrderReferences.first()),
-          TextOrNull(m_request.OriginatorDocumentReference),
-          TextOrNull(m_request.ContractDocumentReference)});
-    return LastId(insert);
+    RowWrite row(QStringLiteral("document"));
+    row.Set(QStringLiteral("documentcurrency"), TextOrNull(target.Currency));
+    row.Set(QStringLiteral("documentdate"), today);
+    row.Set(QStringLiteral("valutedate"), today);
+    row.Set(QStringLiteral("inputcurrency"), TextOrNull(target.Currency));
+    row.Set(QStringLiteral("status"), QStringLiteral("n"));
+    row.Set(QStringLiteral("documenttype"), TRequestTypeUtils::ToDocType(m_request.RequestType));
+    // The host counts directions the other way round, so the document can be linked again
+    // after an unlink.
+    row.Set(QStringLiteral("direction"), -target.SeoDirection);
+    row.Set(QStringLiteral("userid"), target.UserId);
+    row.Set(QStringLiteral("statement"), QStringLiteral("n"));
+    row.Set(QStringLiteral("documentissuedate"), DateValue(m_request.IssueDate));
+    row.Set(QStringLiteral("docreturn"), m_request.IsReturn ? 1 : 0);
+    row.Set(QStringLiteral("shipmentmethodtype"),
+            method == QChar(13) ? QVariant() : QVariant(QString(method)));
+    row.Set(QStringLiteral("thirdpartygoodsid"), TextOrNull(m_request.ThirdPartyGoods.Id));
+    row.Set(QStringLiteral("orderreference"),
+            m_request.OrderReferences.isEmpty() ? QVariant()
+                                                : QVariant(m_request.OrderReferences.first()));
+    row.Set(QStringLiteral("originatordocumentreference"),
+            TextOrNull(m_request.OriginatorDocumentReference));
+    row.Set(QStringLiteral("contractdocumentreference"),
+            TextOrNull(m_request.ContractDocumentReference));
+    return row;
 }
 
-qint64 DocumentImport::InsertDocumentShipment(qint64 documentId) const
+RowWrite DocumentImport::ShipmentRow() const
 {
     const edn::TShipment &shipment = m_request.Shipment;
     const edn::TDelivery &delivery = shipment.Delivery;
-    QSqlQuery insert = Prepared(m_connection, QStringLiteral(
-        "INSERT INTO documentshipment (documentid, shipmentname, grossweightunitname, "
-        "grossweightvalue, grossvolumeunitname, grossvolumevalue, transporthandlingunit, "
-        "deliveryinstructions, estimateddeliveryend, estimateddespatch, actualdespatch, "
-        "documentshipmentts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NOW())"));
-    Exec(insert,
-         {documentId, TextOrNull(shipment.Id), TextOrNull(shipment.GrossWeight.UnitCode),
-          shipment.GrossWeight.Value, TextOrNull(shipment.GrossVolume.UnitCode),
-          shipment.GrossVolume.Value, shipment.TransportHandlingUnitQuantity,
-          TextOrNull(shipment.DeliveryInstructions),
-          DateTimeValue(delivery.EstimatedDeliveryEndDate, delivery.EstimatedDeliveryEndTime),
-          DateTimeValue(delivery.Despatch.EstimatedDespatchDate,
-                        delivery.Despatch.EstimatedDespatchTime),
-          DateTimeValue(delivery.Despatch.ActualDespatchDate,
-                        delivery.Despatch.ActualDespatchTime)});
-    return LastId(insert);
+    RowWrite row(QStringLiteral("documentshipment"));
+    row.Set(QStringLiteral("shipmentname"), TextOrNull(shipment.Id));
+    row.Set(QStringLiteral("grossweightunitname"), TextOrNull(shipment.GrossWeight.UnitCode));
+    row.Set(QStringLiteral("grossweightvalue"), shipment.GrossWeight.Value);
+    row.Set(QStringLiteral("grossvolumeunitname"), TextOrNull(shipment.GrossVolume.UnitCode));
+    row.Set(QStringLiteral("grossvolumevalue"), shipment.GrossVolume.Value);
+    row.Set(QStringLiteral("transporthandlingunit"), shipment.TransportHandlingUnitQuantity);
+    row.Set(QStringLiteral("deliveryinstructions"), TextOrNull(shipment.DeliveryInstructions));
+    row.Set(QStringLiteral("estimateddeliveryend"),
+            DateTimeValue(delivery.EstimatedDeliveryEndDate, delivery.EstimatedDeliveryEndTime));
+    row.Set(QStringLiteral("estimateddespatch"),
+            DateTimeValue(delivery.Despatch.EstimatedDespatchDate,
+                          delivery.Despatch.EstimatedDespatchTime));
+    row.Set(QStringLiteral("actualdespatch"),
+            DateTimeValue(delivery.Despatch.ActualDespatchDate,
+                          delivery.Despatch.ActualDespatchTime));
+    return row;
 }
 
-void DocumentImport::InsertShipmentStages(qint64 shipmentId, const QList<qint64> &carrierIds) const
+QList<RowWrite> DocumentImport::StageRows() const
 {
     const edn::TShipmentMethodType method = m_request.ShipmentMethodType;
-    QSqlQuery insert = Prepared(m_connection, QStringLiteral(
-        "INSERT INTO documentshipmentstage (documentshipmentid, shipmentstagename, "
-        "loadingportdescription, unloadingportdescription, carrierid, driveremail, "
-        "driverfirstname, driverfamilyname, driverphone, identitydocumentreference, "
-        "identitydocumenttype, licenseplateid, vehicleid, employeeid, documentshipmentstagets) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NOW())"));
-    const QList<edn::TShipmentStage> &stages = m_request.Shipment.ShipmentStages;
-    for (qsizetype index = 0; index < stages.size(); ++index) {
-        const edn::TShipmentStage &stage = stages[index];
+    QList<RowWrite> rows;
+    for (const edn::TShipmentStage &stage : m_request.Shipment.ShipmentStages) {
         const edn::TContact &driver = stage.DriverPerson;
         const QString identity = driver.IdentityDocumentReference.Id.trimmed();
-        // The kind of a document that is not there is not stored.
-        const QString identityType =
-            identity.isEmpty()
-                ? QString()
-                : TIdentityDocumentUtils::ToString(driver.IdentityDocumentReference.DocumentType);
-        QVariantList values{shipmentId, QString::number(stage.Id),
-                            TextOrNull(stage.LoadingPortDescription),
-                            TextOrNull(stage.UnloadingPortDescription)};
-        if (NamesCarrier(method)) {
-            const std::optional<qint64> vehicle =
-                m_lookups.FindVehicle(stage.TransportMeans.LicensePlateId);
-            const std::optional<qint64> employee = m_lookups.FindEmployee(identity, identityType);
-            values << carrierIds.value(index, 0) << TextOrNull(driver.ElectronicMail)
-                   << TextOrNull(driver.FirstName) << TextOrNull(driver.FamilyName)
-                   << TextOrNull(driver.Telephone) << TextOrNull(identity)
-                   << TextOrNull(identityType)
-                   << TextOrNull(stage.TransportMeans.LicensePlateId.trimmed())
-                   << (vehicle ? QVariant(*vehicle) : QVariant())
-                   << (employee ? QVariant(*employee) : QVariant());
-        } else if (NamesDriver(method)) {
-            values << QVariant() << QVariant() << TextOrNull(driver.FirstName)
-                   << TextOrNull(driver.FamilyName) << QVariant() << TextOrNull(identity)
-                   << TextOrNull(identityType) << QVariant() << QVariant() << QVariant();
-        } else {
-            for (int i = 0; i < 10; ++i)
-                values << QVariant();
+        RowWrite row(QStringLiteral("documentshipmentstage"));
+        row.Set(QStringLiteral("shipmentstagename"), QString::number(stage.Id));
+        row.Set(QStringLiteral("loadingportdescription"), TextOrNull(stage.LoadingPortDescription));
+        row.Set(QStringLiteral("unloadingportdescription"),
+                TextOrNull(stage.UnloadingPortDescription));
+        if (NamesDriver(method)) {
+            row.Set(QStringLiteral("driverfirstname"), TextOrNull(driver.FirstName));
+            row.Set(QStringLiteral("driverfamilyname"), TextOrNull(driver.FamilyName));
+            row.Set(QStringLiteral("identitydocumentreference"), TextOrNull(identity));
+            row.Set(QStringLiteral("identitydocumenttype"), TextOrNull(IdentityType(driver)));
         }
-        Exec(insert, values);
+        if (NamesCarrier(method)) {
+            row.Set(QStringLiteral("driveremail"), TextOrNull(driver.ElectronicMail));
+            row.Set(QStringLiteral("driverphone"), TextOrNull(driver.Telephone));
+            row.Set(QStringLiteral("licenseplateid"),
+                    TextOrNull(stage.TransportMeans.LicensePlateId.trimmed()));
+        }
+        rows << row;
     }
+    return rows;
 }
 
-void DocumentImport::InsertDocumentItems(qint64 documentId, qint64 partnerId) const
+QList<RowWrite> DocumentImport::ItemRows() const
 {
-    QSqlQuery insert = Prepared(m_connection, QStringLiteral(
-        "INSERT INTO documentitem (documentid, costtype, rebatetype, marginetype, "
-        "specialrebatetype, margin, specialrebate, price, cost, rebate, itemvalue, quantity, "
-        "productid, taxid, taxvalue, productname, sort, note, documentitemts) "
-        "VALUES (?, 'P', 'P', 'P', 'P', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, NOW())"));
+    QList<RowWrite> rows;
     for (const edn::TTransactionLine &line : m_request.Lines) {
-        const std::optional<TProductMatch> product =
-            m_lookups.FindProduct(partnerId, line.Item.SellersItemId, line.Item.StandardItemId);
         QStringList descriptions;
         for (const QString &description : line.Item.Descriptions)
             descriptions << description.trimmed();
-        Exec(insert, {documentId, line.DeliveredQuantity.Value,
-                      product ? QVariant(product->ProductId) : QVariant(),
-                      product ? product->TaxId : QVariant(), product ? product->TaxRate : QVariant(),
-                      TextOrNull(line.Item.Name), line.Id,
-                      line.Item.Descriptions.isEmpty()
-                          ? QVariant()
-                          : QVariant(descriptions.join(QLatin1Char(' ')))});
+        RowWrite row(QStringLiteral("documentitem"));
+        for (const char *type : {"costtype", "rebatetype", "marginetype", "specialrebatetype"})
+            row.Set(QLatin1String(type), QStringLiteral("P"));
+        for (const char *amount : {"margin", "specialrebate", "price", "cost", "rebate",
+                                   "itemvalue"})
+            row.Set(QLatin1String(amount), 0);
+        row.Set(QStringLiteral("quantity"), line.DeliveredQuantity.Value);
+        row.Set(QStringLiteral("productname"), TextOrNull(line.Item.Name));
+        row.Set(QStringLiteral("sort"), line.Id);
+        row.Set(QStringLiteral("note"), line.Item.Descriptions.isEmpty()
+                                            ? QVariant()
+                                            : QVariant(descriptions.join(QLatin1Char(' '))));
+        rows << row;
+    }
+    return rows;
+}
+
+void DocumentImport::InsertShipmentStages(QList<RowWrite> &stages, qint64 shipmentId,
+                                          const QList<qint64> &carrierIds) const
+{
+    const bool namesCarrier = NamesCarrier(m_request.ShipmentMethodType);
+    const QList<edn::TShipmentStage> &documentStages = m_request.Shipment.ShipmentStages;
+    for (qsizetype index = 0; index < stages.size(); ++index) {
+        RowWrite &row = stages[index];
+        row.Set(QStringLiteral("documentshipmentid"), shipmentId);
+        if (namesCarrier) {
+            const edn::TShipmentStage &stage = documentStages[index];
+            const edn::TContact &driver = stage.DriverPerson;
+            row.Set(QStringLiteral("carrierid"), carrierIds.value(index, 0));
+            if (const auto vehicle = m_lookups.FindVehicle(stage.TransportMeans.LicensePlateId))
+                row.Set(QStringLiteral("vehicleid"), *vehicle);
+            if (const auto employee = m_lookups.FindEmployee(
+                    driver.IdentityDocumentReference.Id.trimmed(), IdentityType(driver)))
+                row.Set(QStringLiteral("employeeid"), *employee);
+        }
+        row.Insert(m_connection);
+    }
+}
+
+void DocumentImport::InsertDocumentItems(QList<RowWrite> &items, qint64 documentId,
+                                         qint64 partnerId) const
+{
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const edn::TItem &item = m_request.Lines[index].Item;
+        RowWrite &row = items[index];
+        row.Set(QStringLiteral("documentid"), documentId);
+        if (const auto product =
+                m_lookups.FindProduct(partnerId, item.SellersItemId, item.StandardItemId)) {
+            row.Set(QStringLiteral("productid"), product->ProductId);
+            row.Set(QStringLiteral("taxid"), product->TaxId);
+            row.Set(QStringLiteral("taxvalue"), product->TaxRate);
+        }
+        row.Insert(m_connection);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "importplan.h"
 
+#include <seo/store/rowwrite.h>
+
 #include <edispatchnote/envelope.h>
 
 #include <QDate>
@@ -37,9 +39,10 @@ struct TImportTarget {
 
 // Writes a received document as a host document, whole or not at all: the partners added or
 // updated as planned, the document, its shipment, its stages and its items, and the link of
-// the SEO row, in one transaction. The SEO row is read again, locked, inside it: when another
-// workstation has linked it meanwhile nothing is written. Raises host::Error (the transaction
-// rolled back) on any failure.
+// the SEO row, in one transaction. A value of the document that does not fit its column is
+// refused before the transaction begins. The SEO row is read again, locked, inside it: when
+// another workstation has linked it meanwhile nothing is written. Raises host::Error (the
+// transaction rolled back) on any failure.
 class DocumentImport {
 public:
     DocumentImport(const QSqlDatabase &connection, const ImportLookups &lookups,
@@ -48,13 +51,18 @@ public:
     TImportedDocument Write(const TImportTarget &target) const;
 
 private:
-    // The partner of a choice, added or updated now; 0 for none.
-    qint64 ApplyChoice(const TPartnerChoice &choice, bool &updated) const;
-    qint64 InsertDocument(const TImportTarget &target, qint64 partnerId,
-                          const QString &number) const;
-    qint64 InsertDocumentShipment(qint64 documentId) const;
-    void InsertShipmentStages(qint64 shipmentId, const QList<qint64> &carrierIds) const;
-    void InsertDocumentItems(qint64 documentId, qint64 partnerId) const;
+    // The rows as the document gives them, without what they take from the host.
+    RowWrite PartnerRow(const TPartnerChoice &choice) const;
+    RowWrite DocumentRow(const TImportTarget &target) const;
+    RowWrite ShipmentRow() const;
+    QList<RowWrite> StageRows() const;
+    QList<RowWrite> ItemRows() const;
+
+    // The partner of a choice, added or updated now from its row; 0 for none.
+    qint64 ApplyChoice(const TPartnerChoice &choice, const RowWrite &row, bool &updated) const;
+    void InsertShipmentStages(QList<RowWrite> &stages, qint64 shipmentId,
+                              const QList<qint64> &carrierIds) const;
+    void InsertDocumentItems(QList<RowWrite> &items, qint64 documentId, qint64 partnerId) const;
     void LinkSeoDocument(const TImportTarget &target, qint64 documentId) const;
 
     QSqlDatabase m_connection;

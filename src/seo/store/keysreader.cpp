@@ -1,6 +1,7 @@
 #include "keysreader.h"
 
 #include <host/error.h>
+#include <host/setupsession.h>
 #include <host/sqlerror.h>
 
 #include <QSqlDatabase>
@@ -29,6 +30,7 @@ void KeysReader::Read(const QString &connectionName, const QString &sql)
             if (!connection.open())
                 throw host::SqlError(QStringLiteral("Otvaranje veze sa bazom"),
                                      connection.lastError());
+            host::SetUpSession(connection);
             QSqlQuery query(connection);
             query.setForwardOnly(true);
             host::ExecOrThrow(query, sql);

@@ -1,5 +1,6 @@
 #include "rowwrite.h"
 
+#include <host/columnlimits.h>
 #include <host/sqlerror.h>
 
 #include <QSqlDriver>
@@ -23,8 +24,15 @@ void RowWrite::Set(const QString &column, const QVariant &value)
     m_values.append({column, value});
 }
 
+void RowWrite::Check(const QSqlDatabase &connection) const
+{
+    for (const auto &entry : m_values)
+        host::ColumnLimits::Check(connection, m_table, entry.first, entry.second);
+}
+
 QVariant RowWrite::Insert(const QSqlDatabase &connection) const
 {
+    Check(connection);
     const QSqlDriver *driver = connection.driver();
     QStringList columns;
     QStringList marks;
@@ -48,6 +56,7 @@ void RowWrite::Update(const QSqlDatabase &connection, const QString &keyColumn,
 {
     if (m_values.isEmpty())
         return;
+    Check(connection);
     const QSqlDriver *driver = connection.driver();
     QStringList assignments;
     for (const auto &entry : m_values)

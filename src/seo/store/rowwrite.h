@@ -18,6 +18,10 @@ public:
     void Set(const QString &column, const QVariant &value);
     bool IsEmpty() const { return m_values.isEmpty(); }
 
+    // Raises host::Error naming the first value that does not fit its column (its text too
+    // long, its number out of the column's range); Insert and Update check first.
+    void Check(const QSqlDatabase &connection) const;
+
     // Raises host::SqlError when the database refuses the row; returns the id the database
     // gave the new row (null when the table assigns none).
     QVariant Insert(const QSqlDatabase &connection) const;

@@ -805,6 +805,17 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
         throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
     RequireXmlOfDocument(request, type, list.Value(QStringLiteral("number")).toString());
 
+    // The other side: the supplier of a despatch advice the company received, the customer of
+    // a receipt advice it received as the supplier. It becomes the document's partner, found
+    // and added by its tax number: a document that does not give it is not imported.
+    const bool customerSide = receiptAdvice && direction < 0;
+    const edn::TParty &partnerParty = customerSide ? request.CustomerParty : request.SupplierParty;
+    if (ImportLookups::BareTaxNumber(partnerParty.CompanyId).isEmpty())
+        throw host::Error(res::SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT.arg(
+            customerSide ? res::SEO_IMPORT_CUSTOMER : res::SEO_IMPORT_SUPPLIER,
+            customerSide ? QStringLiteral("cac:DeliveryCustomerParty")
+                         : QStringLiteral("cac:DespatchSupplierParty")));
+
     // Every question is asked before anything is written: the partner, then the carriers in
     // the order of the stages.
     const ImportLookups lookups(Connection());
@@ -812,16 +823,10 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     GetCompanyInfo(company);
     PartnerPlanner planner(lookups, company, questions);
     TImportPlan plan;
-    // The other side: the supplier of a despatch advice the company received, the customer of
-    // a receipt advice it received as the supplier.
-    const bool customerSide = receiptAdvice && direction < 0;
-    if (customerSide || request.SupplierPartyPresent) {
-        const auto partner =
-            planner.Choose(customerSide ? request.CustomerParty : request.SupplierParty);
-        if (!partner)
-            return std::nullopt;
-        plan.Partner = *partner;
-    }
+    const auto partner = planner.Choose(partnerParty);
+    if (!partner)
+        return std::nullopt;
+    plan.Partner = *partner;
     const edn::TShipmentMethodType method = request.ShipmentMethodType;
     const bool carriers = method == edn::smtSeller || method == edn::smtCarrier
                           || method == edn::smtRecipient;

@@ -5,6 +5,7 @@
 #include <seo/domain/resourcestrings.h>
 
 #include <host/error.h>
+#include <host/setupsession.h>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -48,6 +49,7 @@ QList<FetchLogLine> TPrimeThrd::UpdateDBData()
         try {
             if (!connection.open())
                 throw host::Error(connection.lastError().text());
+            host::SetUpSession(connection);
             const ChangeMerge::Result result = ChangeMerge(connection).MergeChanges(m_direction,
                                                                                     m_changes);
             m_tally = result.Tally;

@@ -29,6 +29,8 @@ TEST(ResourceStrings, FormatTextsNumberTheirPlaces)
         {"SEO_DOC_IMPORT_SUCCESS_FMT", res::SEO_DOC_IMPORT_SUCCESS_FMT, 1},
         {"SEO_DOC_IMPORT_ADD_PARTNER_PROMPT", res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT, 2},
         {"SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT", res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT, 3},
+        {"SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT",
+         res::SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT, 2},
         {"SEO_DOC_LINK_INFO_FMT", res::SEO_DOC_LINK_INFO_FMT, 1},
     };
     const QRegularExpression place(QStringLiteral("%(\\d+|[a-z])"));

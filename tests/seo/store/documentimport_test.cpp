@@ -257,6 +257,76 @@ TEST_F(DocumentImportTest, AFileOfAnotherDocumentIsRefused)
     }
 }
 
+// A value of the document longer or larger than its column is refused before anything is
+// written, with the field, the value's length or the value, and the limit: never cut or capped
+// (the server the tests run on is lenient by default, the module's session strict).
+TEST_F(DocumentImportTest, AValueThatDoesNotFitIsRefusedAndNothingIsWritten)
+{
+    struct Case {
+        const char *name;
+        std::function<void(edn::TRequest &)> change;
+        const char *message;
+    };
+    const QString longName(10'000, QChar(u'ž'));
+    const Case cases[] = {
+        {"the name of a new supplier",
+         [&longName](edn::TRequest &r) {
+             r.SupplierParty.CompanyId = QStringLiteral("900800700");
+             r.SupplierParty.RegistrationName = longName;
+         },
+         "Vrednost polja „partner.name“ ima 10000 znakova, a dozvoljeno je najviše 255."},
+        {"the name of an item", [&longName](edn::TRequest &r) { r.Lines[1].Item.Name = longName; },
+         "Vrednost polja „documentitem.productname“ ima 10000 znakova, a dozvoljeno je najviše "
+         "255."},
+        {"a quantity", [](edn::TRequest &r) { r.Lines[2].DeliveredQuantity.Value = 1e20; },
+         "Vrednost polja „documentitem.quantity“ (1e+20) je van dozvoljenog opsega (najviše "
+         "99999999999999.9999)."},
+        {"the gross weight", [](edn::TRequest &r) { r.Shipment.GrossWeight.Value = 1e18; },
+         "Vrednost polja „documentshipment.grossweightvalue“ (1e+18) je van dozvoljenog opsega "
+         "(najviše 999999999999999.999)."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edn::TEnvelope envelope = m_envelope;
+        c.change(envelope.Body.Request);
+        try {
+            SEODM()->ImportDocumentData(envelope, Answering(true));
+            ADD_FAILURE() << "imported";
+        } catch (const host::Error &error) {
+            EXPECT_TRUE(error.Text().endsWith(QString::fromUtf8(c.message)))
+                << error.Text().toStdString();
+        }
+        EXPECT_EQ(Count("partner"), 1) << "the known supplier only";
+        for (const char *table : {"document", "documentshipment", "documentshipmentstage",
+                                  "documentitem", "documentnumber"})
+            EXPECT_EQ(Count(table), 0) << table;
+        EXPECT_TRUE(Read(QStringLiteral("SELECT documentid FROM seodocument")).isNull());
+    }
+}
+
+// The partner is found and added by its tax number: a document that does not give the
+// supplier's is refused, before any question.
+TEST_F(DocumentImportTest, ASupplierWithoutTaxNumberIsRefusedBeforeAnyQuestion)
+{
+    for (const char *companyId : {"", "  ", "RS"}) {
+        SCOPED_TRACE(companyId);
+        edn::TEnvelope envelope = m_envelope;
+        envelope.Body.Request.SupplierParty.CompanyId = QString::fromUtf8(companyId);
+        try {
+            SEODM()->ImportDocumentData(envelope, Answering(true));
+            ADD_FAILURE() << "imported";
+        } catch (const host::Error &error) {
+            EXPECT_EQ(error.Text(),
+                      QStringLiteral("XML datoteka ne navodi PIB dobavljača "
+                                     "(cac:DespatchSupplierParty/cac:Party/cac:PartyTaxScheme/"
+                                     "cbc:CompanyID), pa se dokument ne uvozi."));
+        }
+        EXPECT_TRUE(m_asked.isEmpty());
+        EXPECT_EQ(Count("partner"), 1);
+        EXPECT_EQ(Count("document"), 0);
+    }
+}
+
 // The company itself is never a partner; a known partner's differing registration number is
 // offered (quoted once) and stored trimmed; a blank one never clears the stored one.
 TEST_F(DocumentImportTest, PartnersAreMatchedWithoutPrefixAndBlanks)

@@ -13,6 +13,7 @@
 #include <edispatchnote/edispatchnoteclient.h>
 #include <edispatchnote/iedispatchnote.h>
 #include <host/error.h>
+#include <host/setupsession.h>
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -377,6 +378,23 @@ TEST_F(ChangeFetcherTest, BadChangeIsLoggedAndTheOthersAreStored)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 2);
 }
 
+// The merge writes on a connection of its own, strict whatever the server's default: a number
+// longer than its column is the change's failure, never stored cut.
+TEST_F(ChangeFetcherTest, ANumberTooLongForItsColumnIsRefusedNotCut)
+{
+    QJsonObject tooLong = Change("Customer", QStringLiteral("2026-12-01"), 1);
+    QJsonObject data = tooLong[QStringLiteral("Data")].toObject();
+    QJsonObject advice = data[QStringLiteral("DespatchAdvice")].toObject();
+    advice.insert(QStringLiteral("Number"), QString(501, QLatin1Char('7')));
+    data.insert(QStringLiteral("DespatchAdvice"), advice);
+    tooLong.insert(QStringLiteral("Data"), data);
+    Start(Scenario({tooLong}));
+    bool complete = true;
+    const QStringList log = Fetch(Day1, Day1, &complete);
+    EXPECT_FALSE(complete) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seodocument")), 0);
+}
+
 TEST_F(ChangeFetcherTest, CancelStopsFurtherRequests)
 {
     struct Case {
@@ -422,6 +440,7 @@ TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
     {
         QSqlDatabase other = QSqlDatabase::cloneDatabase(s_db->Connection(), blocker);
         ASSERT_TRUE(other.open());
+        host::SetUpSession(other);
         QSqlQuery(other).exec(QStringLiteral("LOCK TABLES seoevent WRITE"));
         seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
         form.show();

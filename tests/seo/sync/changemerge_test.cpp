@@ -5,6 +5,7 @@
 
 #include <edispatchnote/datetimes.h>
 #include <host/error.h>
+#include <host/setupsession.h>
 #include <host/sqlerror.h>
 
 #include <QScopeGuard>
@@ -383,6 +384,7 @@ TEST_F(ChangeMergeTest, LostConnectionIsRaisedAndNothingIsTakenForStored)
     {
         QSqlDatabase connection = QSqlDatabase::cloneDatabase(s_db->Connection(), name);
         ASSERT_TRUE(connection.open());
+        host::SetUpSession(connection);
         QSqlQuery id(connection);
         ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
         s_db->Exec(QStringLiteral("KILL CONNECTION ") + id.value(0).toString());
