@@ -92,9 +92,13 @@ CREATE TABLE IF NOT EXISTS partneraddress (
     city             VARCHAR(100) NULL,
     zip              VARCHAR(10)  NULL,
     partneraddressts DATETIME     NULL DEFAULT CURRENT_TIMESTAMP,
+    -- the object code under which the despatch-note service knows the place (last, where an
+    -- upgraded database gets it too)
+    code             VARCHAR(50)  NULL,
     PRIMARY KEY (partneraddressid),
     KEY idx_partneraddress_partnerid (partnerid)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+ALTER TABLE partneraddress ADD COLUMN IF NOT EXISTS code VARCHAR(50) NULL;
 
 CREATE TABLE IF NOT EXISTS warehouse (
     warehouseid          BIGINT       NOT NULL AUTO_INCREMENT,

@@ -2,6 +2,7 @@
 
 #include "importlookups.h"
 
+#include <seo/domain/documentdirection.h>
 #include <seo/domain/identitydocumentutils.h>
 #include <seo/domain/requesttypeutils.h>
 #include <seo/domain/resourcestrings.h>
@@ -32,6 +33,19 @@ QVariant DateTimeValue(double date, double time)
     if (date == 0)
         return {};
     return QDateTime(edn::DatePart(date), time == 0 ? QTime(0, 0) : edn::TimePart(time));
+}
+
+// The shipment's end of the route on the company's side (toCompany) or the partner's; the
+// party's seat stands in for a shipment that names no address on the partner's side.
+const edn::TPostalAddress &RouteEnd(const edn::TRequest &request, bool toCompany, bool company)
+{
+    const edn::TDelivery &delivery = request.Shipment.Delivery;
+    const bool delivered = toCompany == company;
+    const edn::TPostalAddress &address =
+        delivered ? delivery.DeliveryAddress : delivery.Despatch.DespatchAddress;
+    if (company || !address.StreetName.trimmed().isEmpty() || !address.CityName.trimmed().isEmpty())
+        return address;
+    return delivered ? request.CustomerParty.PostalAddress : request.SupplierParty.PostalAddress;
 }
 
 QVariant TextOrNull(const QString &text)
@@ -90,6 +104,7 @@ TImportedDocument DocumentImport::Write(const TImportTarget &target) const
     QList<RowWrite> partners{PartnerRow(m_plan.Partner)};
     for (const TPartnerChoice &carrier : m_plan.Carriers)
         partners << PartnerRow(carrier);
+    RowWrite partnerAddress = PartnerAddressRow(target);
     RowWrite document = DocumentRow(target);
     RowWrite shipment = ShipmentRow();
     QList<RowWrite> stages = StageRows();
@@ -98,6 +113,7 @@ TImportedDocument DocumentImport::Write(const TImportTarget &target) const
         for (const RowWrite &row : *rows)
             row.Check(m_connection);
     }
+    partnerAddress.Check(m_connection);
     document.Check(m_connection);
     shipment.Check(m_connection);
 
@@ -127,8 +143,10 @@ TImportedDocument DocumentImport::Write(const TImportTarget &target) const
     document.Set(QStringLiteral("number"), imported.Number);
     if (partnerId > 0)
         document.Set(QStringLiteral("partnerid"), partnerId);
-    if (const auto warehouse =
-            m_lookups.FindWarehouse(m_request.Shipment.Delivery.DeliveryAddress.Id))
+    if (const qint64 addressId = ApplyPartnerAddress(partnerId, partnerAddress); addressId > 0)
+        document.Set(QStringLiteral("partneraddressid"), addressId);
+    const bool toCompany = GoodsComeToCompany(target.SeoDirection);
+    if (const auto warehouse = m_lookups.FindWarehouse(RouteEnd(m_request, toCompany, true).Id))
         document.Set(QStringLiteral("warehouseid"), *warehouse);
     imported.DocumentId = document.Insert(m_connection).toLongLong();
     shipment.Set(QStringLiteral("documentid"), imported.DocumentId);
@@ -185,6 +203,34 @@ RowWrite DocumentImport::PartnerRow(const TPartnerChoice &choice) const
                         + contact.FamilyName.trimmed())
                            .trimmed()));
     return row;
+}
+
+RowWrite DocumentImport::PartnerAddressRow(const TImportTarget &target) const
+{
+    const edn::TPostalAddress &address =
+        RouteEnd(m_request, GoodsComeToCompany(target.SeoDirection), false);
+    RowWrite row(QStringLiteral("partneraddress"));
+    if (address.StreetName.trimmed().isEmpty() && address.CityName.trimmed().isEmpty())
+        return row;
+    row.Set(QStringLiteral("name"), TextOrNull(address.Id.trimmed()));
+    row.Set(QStringLiteral("code"), TextOrNull(address.Id.trimmed()));
+    row.Set(QStringLiteral("address"), TextOrNull(address.StreetName.trimmed()));
+    row.Set(QStringLiteral("city"), TextOrNull(address.CityName.trimmed()));
+    row.Set(QStringLiteral("zip"),
+            address.PostalZone == 0 ? QVariant() : QVariant(QString::number(address.PostalZone)));
+    return row;
+}
+
+qint64 DocumentImport::ApplyPartnerAddress(qint64 partnerId, RowWrite &row) const
+{
+    if (partnerId <= 0 || row.IsEmpty())
+        return 0;
+    const auto text = [&row](const char *column) { return row.Value(QLatin1String(column)).toString(); };
+    if (const auto found =
+            m_lookups.FindPartnerAddress(partnerId, text("code"), text("address"), text("city")))
+        return *found;
+    row.Set(QStringLiteral("partnerid"), partnerId);
+    return row.Insert(m_connection).toLongLong();
 }
 
 qint64 DocumentImport::ApplyChoice(const TPartnerChoice &choice, const RowWrite &row,

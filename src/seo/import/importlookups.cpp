@@ -73,6 +73,25 @@ std::optional<qint64> ImportLookups::FindWarehouse(const QString &code) const
     return row ? std::optional<qint64>(row->value(0).toLongLong()) : std::nullopt;
 }
 
+std::optional<qint64> ImportLookups::FindPartnerAddress(qint64 partnerId, const QString &code,
+                                                        const QString &street,
+                                                        const QString &city) const
+{
+    if (partnerId <= 0)
+        return std::nullopt;
+    std::optional<QSqlQuery> row;
+    if (!code.trimmed().isEmpty())
+        row = First(m_connection, QStringLiteral(
+            "SELECT partneraddressid FROM partneraddress WHERE partnerid = ? AND TRIM(code) = ? "
+            "ORDER BY partneraddressid LIMIT 1"), {partnerId, code.trimmed()});
+    if (!row && !(street.trimmed().isEmpty() && city.trimmed().isEmpty()))
+        row = First(m_connection, QStringLiteral(
+            "SELECT partneraddressid FROM partneraddress WHERE partnerid = ? "
+            "AND IFNULL(TRIM(address), '') = ? AND IFNULL(TRIM(city), '') = ? "
+            "ORDER BY partneraddressid LIMIT 1"), {partnerId, street.trimmed(), city.trimmed()});
+    return row ? std::optional<qint64>(row->value(0).toLongLong()) : std::nullopt;
+}
+
 std::optional<TProductMatch> ImportLookups::FindProduct(qint64 partnerId,
                                                         const QString &sellersItemId,
                                                         const QString &barcode) const

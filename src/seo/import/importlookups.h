@@ -37,6 +37,11 @@ public:
                                               const QString &publicFundsUserNumber) const;
     // By the warehouse's code or global location number.
     std::optional<qint64> FindWarehouse(const QString &code) const;
+    // The partner's address that is the document's: by its object code, else by street and
+    // city (blanks around them and case aside). An address without street and city and a code
+    // that matches nothing find none.
+    std::optional<qint64> FindPartnerAddress(qint64 partnerId, const QString &code,
+                                             const QString &street, const QString &city) const;
     // By barcode among the products; failing that, with a partner (id above 0), by the
     // partner's own code or barcode of one of the products.
     std::optional<TProductMatch> FindProduct(qint64 partnerId, const QString &sellersItemId,

@@ -30,6 +30,15 @@ void RowWrite::Check(const QSqlDatabase &connection) const
         host::ColumnLimits::Check(connection, m_table, entry.first, entry.second);
 }
 
+QVariant RowWrite::Value(const QString &column) const
+{
+    for (const auto &entry : m_values) {
+        if (entry.first == column)
+            return entry.second;
+    }
+    return {};
+}
+
 QVariant RowWrite::Insert(const QSqlDatabase &connection) const
 {
     Check(connection);

@@ -17,6 +17,8 @@ public:
 
     void Set(const QString &column, const QVariant &value);
     bool IsEmpty() const { return m_values.isEmpty(); }
+    // The value a column is given; null when it is not set.
+    QVariant Value(const QString &column) const;
 
     // Raises host::Error naming the first value that does not fit its column (its text too
     // long, its number out of the column's range); Insert and Update check first.

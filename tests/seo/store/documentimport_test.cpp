@@ -155,7 +155,7 @@ TEST_F(DocumentImportTest, TheDocumentIsWrittenWholeAndTheRowLinked)
 // up either.
 TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
 {
-    const char *const tables[] = {"partner", "document", "documentshipment",
+    const char *const tables[] = {"partner", "partneraddress", "document", "documentshipment",
                                   "documentshipmentstage", "documentitem", "seodocument"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
@@ -176,8 +176,8 @@ TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
         }
         s_db->Exec(QStringLiteral("DROP TRIGGER import_fault"));
         for (const char *written :
-             {"document", "documentshipment", "documentshipmentstage", "documentitem",
-              "documentnumber"})
+             {"partneraddress", "document", "documentshipment", "documentshipmentstage",
+              "documentitem", "documentnumber"})
             EXPECT_EQ(Count(written), 0) << written;
         EXPECT_EQ(Count("partner"), 1);
         EXPECT_TRUE(Read(QStringLiteral("SELECT documentid FROM seodocument")).isNull());
@@ -185,6 +185,102 @@ TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
     // And once the fault is gone, it imports.
     EXPECT_TRUE(SEODM()->ImportDocumentData(m_envelope, Answering(true)));
     EXPECT_EQ(Count("document"), 1);
+}
+
+// The route is kept: the company's end names the warehouse by its object code, the partner's
+// end one of the partner's addresses, found by object code, else by street and city, and added
+// when there is none such; the list then shows the route the XML gave.
+TEST_F(DocumentImportTest, TheRouteIsKeptAsTheWarehouseAndThePartnersAddress)
+{
+    s_db->Exec(QStringLiteral("INSERT INTO warehouse (warehouseid, code, `name`, address, city, "
+                              "zip) VALUES (4, 'MP02NS', 'Maloprodaja', 'Futoška 23', "
+                              "'Novi Sad', '21000'), (6, 'MG-BG', 'Centralni', "
+                              "'Batajnički drum 14', 'Beograd', '11080')"));
+    s_db->Exec(QStringLiteral("INSERT INTO partner (partnerid, name, code) VALUES "
+                              "(8, 'Kupac d.o.o.', '400500600')"));
+    s_db->Exec(QStringLiteral("INSERT INTO partneraddress (partneraddressid, partnerid, `name`, "
+                              "code, address, city, zip) VALUES "
+                              "(11, 5, 'Pogon', 'POGON-1', 'Industrijska 9', 'Šabac', '15000'), "
+                              "(12, 5, 'Majur', NULL, ' majurski put 4 ', 'MAJUR', '15353')"));
+    edn::TPostalAddress pogon;
+    pogon.Id = QStringLiteral("POGON-1");
+    pogon.StreetName = QStringLiteral("Nešto drugo 1");
+    pogon.CityName = QStringLiteral("Šabac");
+    edn::TPostalAddress majur;
+    majur.StreetName = QStringLiteral("Majurski put 4");
+    majur.CityName = QStringLiteral("Majur");
+    majur.PostalZone = 15353;
+    edn::TPostalAddress newPlace;
+    newPlace.Id = QStringLiteral("NOVO-7");
+    newPlace.StreetName = QStringLiteral("Nova 7");
+    newPlace.CityName = QStringLiteral("Loznica");
+    newPlace.PostalZone = 15300;
+    edn::TPostalAddress shop;
+    shop.Id = QStringLiteral("MP02NS");
+    shop.StreetName = QStringLiteral("Futoška 23");
+    shop.CityName = QStringLiteral("Novi Sad");
+    edn::TPostalAddress store;
+    store.Id = QStringLiteral("MG-BG");
+    struct Case {
+        const char *name;
+        bool receipt;               // a receipt advice the customer sent to the company
+        edn::TPostalAddress despatch;
+        edn::TPostalAddress delivery;
+        qint64 warehouse;
+        const char *partnerAddress; // code|address|city|zip of the document's partner address
+        const char *despatchShown;
+        const char *deliveryShown;
+    };
+    const Case cases[] = {
+        {"by object code", false, pogon, shop, 4, "POGON-1|Industrijska 9|Šabac|15000",
+         "Industrijska 9, Šabac, 15000", "Futoška 23, Novi Sad, 21000"},
+        {"by street and city", false, majur, shop, 4, " majurski put 4 |MAJUR|15353",
+         "majurski put 4, MAJUR, 15353", "Futoška 23, Novi Sad, 21000"},
+        {"added", false, newPlace, shop, 4, "NOVO-7|Nova 7|Loznica|15300",
+         "Nova 7, Loznica, 15300", "Futoška 23, Novi Sad, 21000"},
+        {"the partner's seat where the shipment names no address", false, {}, shop, 4,
+         "Glavna 1|Beograd|11000", "Glavna 1, Beograd, 11000", "Futoška 23, Novi Sad, 21000"},
+        {"a receipt advice of goods the company sent", true, store, newPlace, 6,
+         "NOVO-7|Nova 7|Loznica|15300", "Batajnički drum 14, Beograd, 11080",
+         "Nova 7, Loznica, 15300"},
+    };
+    edn::TRequest &request = m_envelope.Body.Request;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = NULL, type = ?, "
+                                  "seodirection = ?"),
+                   {c.receipt ? QStringLiteral("J") : QStringLiteral("W"), c.receipt ? -1 : 1});
+        s_db->Exec(QStringLiteral("DELETE FROM partneraddress WHERE partneraddressid > 12"));
+        if (c.receipt) {
+            request.RequestType = edn::rtReceiptAdvice;
+            request.SupplierParty = Party("Naša firma", "RS 100200300");
+            request.CustomerParty = Party("Kupac", "400500600");
+        }
+        request.Shipment.Delivery.Despatch.DespatchAddress = c.despatch;
+        request.Shipment.Delivery.DeliveryAddress = c.delivery;
+        seo::SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+        list.Close();
+        list.Open();
+        ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+        const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(Read(QStringLiteral("SELECT CONCAT_WS('|', pa.code, pa.address, pa.city, pa.zip) "
+                                      "FROM document AS d JOIN partneraddress AS pa ON "
+                                      "pa.partneraddressid = d.partneraddressid AND "
+                                      "pa.partnerid = d.partnerid WHERE d.documentid = %1")
+                           .arg(imported->DocumentId))
+                      .toString(),
+                  QString::fromUtf8(c.partnerAddress));
+        EXPECT_EQ(Read(QStringLiteral("SELECT warehouseid FROM document WHERE documentid = %1")
+                           .arg(imported->DocumentId))
+                      .toLongLong(),
+                  c.warehouse);
+        list.Close();
+        list.Open();
+        ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
+        EXPECT_EQ(list.Text(QStringLiteral("despatchaddress")), QString::fromUtf8(c.despatchShown));
+        EXPECT_EQ(list.Text(QStringLiteral("deliveryaddress")), QString::fromUtf8(c.deliveryShown));
+    }
 }
 
 // Declining a partner to add, the supplier's or a carrier's, stops the import before anything

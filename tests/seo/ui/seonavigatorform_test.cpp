@@ -245,8 +245,9 @@ TEST_F(SeoNavigatorFormTest, ListAndSearchShowEveryRowAlike)
     };
     const Row rows[] = {
         {"W", -1, true, warehouse, partner},  {"W", 1, true, partner, warehouse},
-        {"W", 0, true, warehouse, partner},   {"J", 1, true, warehouse, partner},
-        {"J", -1, true, partner, warehouse},  {"W", -1, false, "DES-1", "DEL-1"},
+        // A receipt advice travels as the goods of its despatch advice did.
+        {"W", 0, true, warehouse, partner},   {"J", 1, true, partner, warehouse},
+        {"J", -1, true, warehouse, partner},  {"W", -1, false, "DES-1", "DEL-1"},
         {"W", 1, false, "DES-2", "DEL-2"},    {"J", -1, false, "DES-3", "DEL-3"},
         {"W", 0, false, "DES-4", "DEL-4"},
     };
