@@ -151,13 +151,13 @@ inline const QString NO_XML_EVIDENCE_FOUND_MSG = QStringLiteral(
     "Želite li je prvo preuzeti sa SEO-a?");
 // "%1" is the file name.
 inline const QString FILE_FOUND_FMT = QStringLiteral(
-    "%1 je vec´ u lokalnom direktorijumu. Da li želite da otvorite lokalnu datoteku?");
+    "%1 je već u lokalnom direktorijumu. Da li želite da otvorite lokalnu datoteku?");
 inline const QString PHARSING_XML_ERR =
     QStringLiteral("Došlo je do greške pri raščlanjivanju XML datoteke.");
 // What the open-local-file question names each downloaded resource.
 inline const QString SEO_RESOURCE_XML_CAP = QStringLiteral("XML representation");
 inline const QString SEO_RESOURCE_SIGNATURE_CAP = QStringLiteral("Signature");
-inline const QString SEO_RESOURCE_PDF_CAP = QStringLiteral("PDF representaion");
+inline const QString SEO_RESOURCE_PDF_CAP = QStringLiteral("PDF representation");
 // "%1" is the file's name.
 inline const QString SEO_OPEN_NOT_DOCUMENT_FMT = QStringLiteral(
     "Datoteka „%1“ nije dokument (PDF, slika, XML, tekst ili kancelarijska datoteka) i mogla "
@@ -206,6 +206,14 @@ inline const QString SEO_IMPORT_DESPATCH_ADVICE = QStringLiteral("otpremnicu");
 inline const QString SEO_IMPORT_RECEIPT_ADVICE = QStringLiteral("prijemnicu");
 inline const QString PARTNER_NUMBER = QStringLiteral("Matični broj");
 inline const QString PARTNER_JBKJS = QStringLiteral("JBKJS");
+
+// Options. "%1" is the address as typed.
+inline const QString SEO_OPTIONS_BAD_SERVICE_URL_FMT = QStringLiteral(
+    "Polje „Adresa servisa“: „%1“ nije adresa servisa. Upišite je u obliku "
+    "https://server ili http://server:port.");
+// "%1" is the chosen service.
+inline const QString SEO_OPTIONS_NO_API_KEY_FMT = QStringLiteral(
+    "Polje „API ključ“ je prazno: unesite ključ koji je firma dobila za servis „%1“.");
 
 // Forms that run workers.
 inline const QString THREAD_SAFE_WAIT_MESSAGE =

@@ -46,6 +46,14 @@ QString EnvironmentUrl(TServiceEnvironment environment, const QString &ownUrl)
     return edn::DemoBaseUrl;
 }
 
+bool IsServiceUrl(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty() && url.userInfo().isEmpty();
+}
+
 bool SameServiceUrl(const QString &a, const QString &b)
 {
     const auto normal = [](const QString &text) {

@@ -19,5 +19,7 @@ QString EnvironmentUrl(TServiceEnvironment environment, const QString &ownUrl);
 // True when both addresses name the same service: scheme and host in any case, the default
 // port written or not, a final "/" or not.
 bool SameServiceUrl(const QString &a, const QString &b);
+// True for an address a service can have: http or https, a server name, nothing else before it.
+bool IsServiceUrl(const QString &text);
 
 } // namespace seo

@@ -55,7 +55,7 @@ void TSEOOptionsForm::FormCreate()
 
 void TSEOOptionsForm::OKButtonClick()
 {
-    if (!GeneralFrame->CheckFolders())
+    if (!GeneralFrame->CheckService() || !GeneralFrame->CheckFolders())
         return;
     GeneralFrame->ControlsToOptions();
     SEODM()->SaveOptions();

@@ -149,31 +149,51 @@ void TSEOOptionsTabFrame::ControlsToOptions()
     const auto service = TServiceEnvironment(ServiceCB->currentData().toInt());
     if (service == TServiceEnvironment::Own)
         m_ownUrl = ServiceUrlE->text().trimmed();
-    QString key = ApiKeyE->text().trimmed();
-    // The same key with another service: the company's production key must not go to the
-    // demonstration service unnoticed, nor the other way round.
-    const TServiceEnvironment keyService = dm.ApiKeyService().value_or(dm.ServiceEnvironment());
-    const bool serviceChanged = service != keyService
-        || (service == TServiceEnvironment::Own && m_ownUrl != dm.OwnServiceUrl());
-    if (!key.isEmpty() && key == dm.ApiKey() && serviceChanged) {
-        const QString question =
-            QStringLiteral("API ključ je sačuvan za servis „%1“ (%2).\nDa li da se isti ključ "
-                           "koristi i za servis „%3“ (%4)?\n\nAko odgovorite „Ne“, ključ se briše "
-                           "i unosite ključ za izabrani servis.")
-                .arg(EnvironmentCaption(keyService),
-                     EnvironmentUrl(keyService, dm.OwnServiceUrl()), EnvironmentCaption(service),
-                     EnvironmentUrl(service, m_ownUrl));
-        if (UserInteraction().Message(host::IUserInteraction::Kind::Confirmation, question,
-                                      host::IUserInteraction::Yes | host::IUserInteraction::No)
-            != host::IUserInteraction::Yes)
-            key.clear();
-    }
     dm.SetService(service, m_ownUrl);
-    dm.SetApiKey(key);
+    dm.SetApiKey(ApiKeyE->text().trimmed());
     dm.SetSaveGenXML(saveGenXMLFileCB->isChecked());
     dm.SetCarrierStatus(carrierStatusCB->isChecked());
     for (const Folder &folder : m_folders)
         dm.SetFilesDir(folder.Source, folder.Edit->text());
+}
+
+bool TSEOOptionsTabFrame::CheckService()
+{
+    const TSEODM &dm = *SEODM();
+    const auto service = TServiceEnvironment(ServiceCB->currentData().toInt());
+    const QString url = service == TServiceEnvironment::Own ? ServiceUrlE->text().trimmed()
+                                                            : EnvironmentUrl(service, {});
+    const auto refuse = [this](QLineEdit *field, const QString &text) {
+        UserInteraction().Message(host::IUserInteraction::Kind::Warning,
+                                  text + QStringLiteral("\n\nOpcije nisu sačuvane."));
+        field->setFocus();
+        return false;
+    };
+    if (!IsServiceUrl(url))
+        return refuse(ServiceUrlE, res::SEO_OPTIONS_BAD_SERVICE_URL_FMT.arg(url));
+    const QString key = ApiKeyE->text().trimmed();
+    if (key.isEmpty())
+        return refuse(ApiKeyE, res::SEO_OPTIONS_NO_API_KEY_FMT.arg(EnvironmentCaption(service)));
+    // The same key with another service: the company's production key must not go to the
+    // demonstration service unnoticed, nor the other way round.
+    const TServiceEnvironment keyService = dm.ApiKeyService().value_or(dm.ServiceEnvironment());
+    const bool serviceChanged = service != keyService
+        || (service == TServiceEnvironment::Own && url != dm.OwnServiceUrl());
+    if (key != dm.ApiKey() || !serviceChanged)
+        return true;
+    const QString question =
+        QStringLiteral("API ključ je sačuvan za servis „%1“ (%2).\nDa li da se isti ključ "
+                       "koristi i za servis „%3“ (%4)?\n\nAko odgovorite „Ne“, ključ se briše "
+                       "i unosite ključ za izabrani servis.")
+            .arg(EnvironmentCaption(keyService), EnvironmentUrl(keyService, dm.OwnServiceUrl()),
+                 EnvironmentCaption(service), url);
+    if (UserInteraction().Message(host::IUserInteraction::Kind::Confirmation, question,
+                                  host::IUserInteraction::Yes | host::IUserInteraction::No)
+        == host::IUserInteraction::Yes)
+        return true;
+    ApiKeyE->clear();
+    ApiKeyE->setFocus();
+    return false;
 }
 
 bool TSEOOptionsTabFrame::CheckFolders()

@@ -42,6 +42,10 @@ public:
     // now, and can be written; otherwise the user is told which folder, its edit takes the
     // focus, and the answer is false.
     bool CheckFolders();
+    // The service's address is an address and the key is given, for the service it was saved
+    // for or confirmed for the one chosen now; otherwise the user is told which field and why,
+    // it takes the focus, and the answer is false. Nothing is saved then.
+    bool CheckService();
 
     // The "Pronađi..." button beside a folder edit.
     QPushButton *BrowseButton(const QLineEdit *edit) const;

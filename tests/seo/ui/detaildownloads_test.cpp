@@ -250,7 +250,7 @@ TEST_F(DetailDownloadsTest, AFileAlreadyHereIsOpenedOrDownloadedAgainAsAnswered)
         m_ui.QueueMessageAnswer(c.answer);
         signature->trigger();
         ASSERT_EQ(m_ui.MessageTexts(),
-                  QStringList{QStringLiteral("Signature je vec´ u lokalnom direktorijumu. Da li "
+                  QStringList{QStringLiteral("Signature je već u lokalnom direktorijumu. Da li "
                                              "želite da otvorite lokalnu datoteku?")});
         EXPECT_EQ(Downloads().size(), c.downloads);
         EXPECT_EQ(Opened(), QStringList(c.opened, path));

@@ -357,8 +357,9 @@ TEST_F(SeoServiceChoiceTest, AKeyIsNotTakenToAnotherServiceWithoutAsking)
          "https://api.demoeotpremnica.mfin.gov.rs"},
         {"to production, kept on Yes", 0, nullptr, ScriptedUserInteraction::Yes, "demo-key",
          "https://api.eotpremnica.mfin.gov.rs"},
-        {"to production, cleared on No", 0, nullptr, ScriptedUserInteraction::No, "",
-         "https://api.eotpremnica.mfin.gov.rs"},
+        // No: the key is cleared for one of the chosen service, and nothing is saved yet.
+        {"to production, refused on No", 0, nullptr, ScriptedUserInteraction::No, "demo-key",
+         "https://api.demoeotpremnica.mfin.gov.rs"},
         {"to production with a new key, no question", 0, "prod-key", std::nullopt, "prod-key",
          "https://api.eotpremnica.mfin.gov.rs"},
         {"to an own address", 2, nullptr, ScriptedUserInteraction::Yes, "demo-key",
@@ -387,6 +388,42 @@ TEST_F(SeoServiceChoiceTest, AKeyIsNotTakenToAnotherServiceWithoutAsking)
         EXPECT_EQ(ReadStores().ApiKey, QLatin1String(c.expectedKey));
         SEODM()->LoadOptions();
         EXPECT_EQ(SEODM()->ServiceSettings().BaseUrl, QLatin1String(c.expectedUrl));
+    }
+}
+
+// An address that is not one and an empty key are not saved into the settings every
+// workstation shares: the user is told which field, and it takes the focus.
+TEST_F(SeoServiceChoiceTest, AnAddressThatIsNotOneAndAnEmptyKeyAreRefused)
+{
+    struct Case {
+        const char *name;
+        const char *url; // for an own address
+        const char *key;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"no scheme", "127.0.0.1:8080", "own-key", "Polje „Adresa servisa“: „127.0.0.1:8080“"},
+        {"another scheme", "ftp://127.0.0.1", "own-key", "nije adresa servisa"},
+        {"no server", "http://", "own-key", "nije adresa servisa"},
+        {"an empty key", "http://127.0.0.1:8080", "  ", "Polje „API ključ“ je prazno"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SEODM()->SetService(seo::TServiceEnvironment::Demo, QString());
+        SEODM()->SetApiKey(QStringLiteral("demo-key"));
+        SEODM()->SaveOptions();
+        m_ui.ClearCalls();
+        seo::TSEOOptionsForm form(nullptr);
+        form.GeneralFrame->ServiceCB->setCurrentIndex(2);
+        form.GeneralFrame->ServiceUrlE->setText(QLatin1String(c.url));
+        form.GeneralFrame->ApiKeyE->setText(QLatin1String(c.key));
+        form.OKButton->click();
+        const QStringList told = m_ui.MessageTexts();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().contains(QString::fromUtf8(c.says))) << told.first().toStdString();
+        EXPECT_EQ(ReadStores().ApiKey, QStringLiteral("demo-key")) << "nothing saved";
+        SEODM()->LoadOptions();
+        EXPECT_EQ(SEODM()->ServiceEnvironment(), seo::TServiceEnvironment::Demo);
     }
 }
 
