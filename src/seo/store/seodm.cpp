@@ -304,7 +304,7 @@ bool TSEODM::isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
 bool TSEODM::canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
                          int hostDirection)
 {
-    return hostDirection == -seoDirection && hostType == seoType;
+    return seoDirection != 0 && hostDirection == -seoDirection && hostType == seoType;
 }
 
 QString TSEODM::ComposeAddress(const QStringList &parts)
@@ -508,20 +508,25 @@ QSet<int> TSEODM::AwaitedResponseCodes(qint64 documentId) const
     QSet<int> codes;
     if (documentId <= 0)
         return codes;
+    // A wait ends with the request's outcome, with any later change of the status of the
+    // document it is about (the request was answered, or no longer fits), or after a day: an
+    // outcome lost on the way would otherwise keep the request's button disabled for ever.
     QSqlQuery query(Connection());
     host::PrepareOrThrow(query, QStringLiteral(
         "SELECT DISTINCT se.requestId FROM seoevent AS se "
         "WHERE se.requestId LIKE CONCAT(?, '-%') AND se.type = 'DocumentRequest.Pending' "
+        "AND se.`date` > UTC_TIMESTAMP(3) - INTERVAL 1 DAY "
         "AND NOT EXISTS (SELECT 1 FROM seoevent AS o WHERE o.requestId = se.requestId "
-        "AND o.type IN ('DocumentRequest.Succeeded', 'DocumentRequest.Failed'))"));
+        "AND o.type IN ('DocumentRequest.Succeeded', 'DocumentRequest.Failed')) "
+        "AND NOT EXISTS (SELECT 1 FROM seodocument AS sd WHERE sd.documentid = ? "
+        "AND sd.statusdate > se.`date`)"));
     query.addBindValue(QString::number(documentId));
+    query.addBindValue(documentId);
     host::ExecOrThrow(query);
     while (query.next()) {
-        const QString code = query.value(0).toString().section(QLatin1Char('-'), -1);
-        for (int responseCode = 1; responseCode <= 8; ++responseCode) {
-            if (ReqType(responseCode) == code)
-                codes.insert(responseCode);
-        }
+        const int responseCode = RequestResponseCode(query.value(0).toString());
+        if (responseCode != 0)
+            codes.insert(responseCode);
     }
     return codes;
 }

@@ -2,6 +2,8 @@
 
 #include "datasetmodel.h"
 
+#include <seo/domain/requestid.h>
+#include <seo/domain/resourcestrings.h>
 #include <seo/store/sqldataset.h>
 
 #include <QHeaderView>
@@ -16,9 +18,10 @@ namespace seo {
 
 namespace {
 
-enum Column { DateColumn, TypeColumn, RequestColumn };
+enum Column { DateColumn, TypeColumn, KindColumn, RequestColumn };
 
-// Colours a type cell by its stored code; the selection's colours win over it.
+// Colours a type cell by its stored code, the selection's colours winning over it, and names
+// the kind of the request an event is about by the code its identifier ends with.
 class HistoryFrame1DBGridDrawColumnCell : public QStyledItemDelegate {
 public:
     HistoryFrame1DBGridDrawColumnCell(SqlDataSet &events, QObject *parent)
@@ -30,12 +33,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.column() != TypeColumn)
-            return;
-        const QString code = m_events.ValueAt(index.row(), m_events.FieldIndex(
-                                                               QStringLiteral("type")))
-                                 .toString();
-        option->palette.setColor(QPalette::Text, TSEOHistoryFrame::TypeColour(code));
+        const auto value = [&](const char *field) {
+            return m_events.ValueAt(index.row(), m_events.FieldIndex(QLatin1String(field)))
+                .toString();
+        };
+        if (index.column() == KindColumn) {
+            option->text = RequestKindCaption(RequestResponseCode(value("requestId")));
+            option->features |= QStyleOptionViewItem::HasDisplay;
+        }
+        if (index.column() == TypeColumn)
+            option->palette.setColor(QPalette::Text, TSEOHistoryFrame::TypeColour(value("type")));
     }
 
 private:
@@ -46,7 +53,7 @@ private:
 
 TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     : QFrame(parent)
-    , TopPanel(new QLabel(QStringLiteral("    Lifespan"), this))
+    , TopPanel(new QLabel(QStringLiteral("    ") + res::SEO_HISTORY_TITLE, this))
     , ToolBar1(new QToolBar(this))
     , ToolButton1(new QToolButton(this))
     , ToolButton2(new QToolButton(this))
@@ -54,7 +61,8 @@ TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     , m_model(new DataSetModel(events,
                                {{QStringLiteral("date"), {}, {}, {}},
                                 {QStringLiteral("type"), {}, {}, {}},
-                                {QStringLiteral("requestId"), QStringLiteral("Zahtev"), {}, {}}},
+                                {{}, res::SEO_HISTORY_REQUEST_KIND, {}, {}},
+                                {QStringLiteral("requestId"), res::SEO_HISTORY_REQUEST_ID, {}, {}}},
                                this))
 {
     setObjectName(QStringLiteral("HistoryFrame1"));
@@ -94,8 +102,8 @@ TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     DBGrid->setShowGrid(true);
     DBGrid->verticalHeader()->setDefaultSectionSize(DBGrid->fontMetrics().height() + 6);
     DBGrid->setColumnWidth(DateColumn, 140);
-    DBGrid->setColumnWidth(TypeColumn, 250);
-    DBGrid->setColumnHidden(RequestColumn, true);
+    DBGrid->setColumnWidth(TypeColumn, 150);
+    DBGrid->setColumnWidth(KindColumn, 160);
     DBGrid->horizontalHeader()->setStretchLastSection(true);
     DBGrid->setItemDelegate(new HistoryFrame1DBGridDrawColumnCell(events, DBGrid));
 
