@@ -20,8 +20,7 @@ namespace {
 
 enum Column { DateColumn, TypeColumn, KindColumn, RequestColumn };
 
-// Colours a type cell by its stored code, the selection's colours winning over it, and names
-// the kind of the request an event is about by the code its identifier ends with.
+// Colours a type cell by its stored code; the selection's colours win over it.
 class HistoryFrame1DBGridDrawColumnCell : public QStyledItemDelegate {
 public:
     HistoryFrame1DBGridDrawColumnCell(SqlDataSet &events, QObject *parent)
@@ -33,16 +32,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const auto value = [&](const char *field) {
-            return m_events.ValueAt(index.row(), m_events.FieldIndex(QLatin1String(field)))
-                .toString();
-        };
-        if (index.column() == KindColumn) {
-            option->text = RequestKindCaption(RequestResponseCode(value("requestId")));
-            option->features |= QStyleOptionViewItem::HasDisplay;
-        }
-        if (index.column() == TypeColumn)
-            option->palette.setColor(QPalette::Text, TSEOHistoryFrame::TypeColour(value("type")));
+        if (index.column() != TypeColumn)
+            return;
+        const QString code = m_events.ValueAt(index.row(), m_events.FieldIndex(
+                                                               QStringLiteral("type")))
+                                 .toString();
+        option->palette.setColor(QPalette::Text, TSEOHistoryFrame::TypeColour(code));
     }
 
 private:
@@ -61,7 +56,12 @@ TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     , m_model(new DataSetModel(events,
                                {{QStringLiteral("date"), {}, {}, {}},
                                 {QStringLiteral("type"), {}, {}, {}},
-                                {{}, res::SEO_HISTORY_REQUEST_KIND, {}, {}},
+                                // The kind of request, by the code its identifier ends with.
+                                {QStringLiteral("requestId"), res::SEO_HISTORY_REQUEST_KIND, {},
+                                 {},
+                                 [](const QString &requestId) {
+                                     return RequestKindCaption(RequestResponseCode(requestId));
+                                 }},
                                 {QStringLiteral("requestId"), res::SEO_HISTORY_REQUEST_ID, {}, {}}},
                                this))
 {

@@ -1240,27 +1240,17 @@ TEST_F(CliCommandsRequestTest, ShowListsTheRequestsAndTheirOutcomesOnceFetched)
                     .match(out.left(requests + 1))
                     .hasMatch())
         << "the cancellation among the document's own events\n" << out.toStdString();
-    // Newest first, the times left out. The outcome and the record of one request may fall in
-    // the same millisecond, and the outcome then comes first.
+    // Newest first, the times left out.
     QString section = out.mid(requests + heading.size());
     section.remove(QRegularExpression(moment + u'\t'));
-    const auto eitherOrder = [](const QString &record, const QString &outcome) {
-        return QStringList{record + outcome, outcome + record};
-    };
     const QString failure =
         QStringLiteral("  Zahtev nije uspeo\t%1\n"
                        "    TransportationAlreadyStarted\tError\tPočetak prevoza po otpremnici "
                        "OTP-22/26 je već prijavljen.\n")
             .arg(start);
-    QStringList expected;
-    for (const QString &cancelled :
-         eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(cancel),
-                     QStringLiteral("  Zahtev je uspešan\t%1\n").arg(cancel))) {
-        for (const QString &failed :
-             eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(start), failure))
-            expected << cancelled + failed;
-    }
-    EXPECT_TRUE(expected.contains(section)) << out.toStdString();
+    // One line per request: its outcome stands in place of the note that it was sent.
+    EXPECT_EQ(section, QStringLiteral("  Zahtev je uspešan\t%1\n").arg(cancel) + failure)
+        << out.toStdString();
 }
 
 // download-missing reads the XML of the received documents without details, one line each;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -78,6 +80,35 @@ protected:
     }
 
     // Opens the list on the document of seodocumentid id and its form.
+    // The form with the tool tip of one of its buttons shown beside the pointer, drawn as one
+    // picture: the tip is a window of its own, which a grab of the form leaves out.
+    static void SaveTooltipScreenshot(QWidget &form, QWidget &button, const QString &name)
+    {
+        const QPoint at = button.mapTo(&form, QPoint(button.width() / 2, button.height()));
+        QToolTip::showText(button.mapToGlobal(QPoint(button.width() / 2, button.height())),
+                           button.toolTip(), &button);
+        QCoreApplication::processEvents();
+        QWidget *tip = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                tip = window;
+        }
+        ASSERT_NE(tip, nullptr);
+        QPixmap picture = form.grab();
+        {
+            QPainter painter(&picture);
+            const QPixmap tipPicture = tip->grab();
+            painter.drawPixmap(qMin(at.x(), picture.width() - tipPicture.width()),
+                               qMin(at.y() + 4, picture.height() - tipPicture.height()),
+                               tipPicture);
+        }
+        QToolTip::hideText();
+        QLabel shown;
+        shown.setPixmap(picture);
+        shown.resize(picture.size());
+        SaveScreenshot(shown, name);
+    }
+
     std::unique_ptr<TSEODetailForm> OpenForm(int id)
     {
         if (!List().IsOpen())
@@ -192,6 +223,60 @@ TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
     ASSERT_TRUE(stored.next());
     EXPECT_EQ(stored.value(0).toLongLong(), 5'000'000'123);
     EXPECT_EQ(stored.value(1).toString(), QStringLiteral("SEO-1"));
+}
+
+// A button that cannot work is disabled and its tool tip says why and what to do; once it can
+// work, its tip is its caption again.
+TEST_F(SeoDetailFormTest, AButtonThatCannotWorkSaysWhy)
+{
+    namespace res = seo::res;
+    AddSeoRow({.Id = 1, .Type = QStringLiteral("J"), .Direction = -1,
+               .Status = QStringLiteral("Received")});
+    AddSeoRow({.Id = 2, .Type = QStringLiteral("W"), .Direction = 1,
+               .Status = QStringLiteral("Received")});
+    AddSeoRow({.Id = 3, .Type = QStringLiteral("W"), .Direction = 0});
+    AddSeoRow({.Id = 4, .Type = QStringLiteral("J"), .Direction = 0,
+               .Status = QStringLiteral("Received")});
+    AddHostDespatch(5'000'000'123, QStringLiteral("P-2026-00017"));
+    AddSeoRow({.Id = 5, .Type = QStringLiteral("J"), .Direction = -1,
+               .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Received")});
+    struct Case {
+        const char *name;
+        int row;
+        QPushButton *TSEODetailForm::*button;
+        bool enabled;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"accept, unlinked", 1, &TSEODetailForm::AcceptReceiptButton, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"reject, unlinked", 1, &TSEODetailForm::RejectReceiptButton, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"delivery, unlinked", 2, &TSEODetailForm::deliveryConfirmationBtn, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"link, carrier's despatch advice", 3, &TSEODetailForm::ConnectDocumentButton, false,
+         res::SEO_REASON_CARRIER_NO_LINK},
+        {"xml, carrier's receipt advice", 4, &TSEODetailForm::DownloadXMLButton, false,
+         res::SEO_REASON_CARRIER_RECEIPT_ADVICE},
+        {"status, carrier's receipt advice", 4, &TSEODetailForm::CheckStatusButton, false,
+         res::SEO_REASON_CARRIER_RECEIPT_ADVICE},
+        {"xml, carrier's despatch advice", 3, &TSEODetailForm::DownloadXMLButton, true,
+         QStringLiteral("Preuzmi XML")},
+        {"accept, linked", 5, &TSEODetailForm::AcceptReceiptButton, true,
+         QStringLiteral("Prihvati")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = OpenForm(c.row);
+        QPushButton *button = (*form).*c.button;
+        ASSERT_TRUE(Shown(button));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->toolTip(), c.toolTip);
+        EXPECT_EQ(button->statusTip(), c.enabled ? QString() : c.toolTip);
+        if (c.row == 1 && c.button == &TSEODetailForm::AcceptReceiptButton)
+            SaveTooltipScreenshot(*form, *button, QStringLiteral("detail-form-disabled-reason.png"));
+        form->close();
+    }
 }
 
 TEST_F(SeoDetailFormTest, ALinkThatIsRefusedWarnsAndChangesNothing)

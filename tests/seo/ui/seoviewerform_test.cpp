@@ -365,8 +365,7 @@ TEST_F(SeoViewerFormTest, AnActionThatCannotWorkSaysWhy)
     SaveScreenshot(*m_form, QStringLiteral("list-disabled-edit-reason.png"));
 
     AddSeoRow({.Id = 1, .Direction = -1});
-    SEODM()->SeoDocumentZQ->Open();
-    m_form->Refresh();
+    m_form->RefreshAction->trigger();
     EXPECT_TRUE(m_form->CustomEdit->isEnabled());
     EXPECT_EQ(m_form->CustomEdit->toolTip(), QStringLiteral("Uredi"));
     EXPECT_EQ(m_form->CustomEdit->statusTip(), QString());
