@@ -776,9 +776,17 @@ void TSEODM::GetFilesEx(const QString &seoId, int direction, const QString &fold
         "'J' AND se.receiptadviceid = sd.seoid)      ) WHERE   sd.seoid = :seodocumentId   "
         "AND sd.seodirection = :seodirection   AND (         (sd.seodirection < 0 AND "
         "se.type LIKE 'DespatchSupplier.%')         OR         (sd.seodirection > 0 AND "
-        "se.type LIKE 'DeliveryCustomer.%')       )   AND se.requestId IS NOT NULL"));
+        "se.type LIKE 'DeliveryCustomer.%')       )   AND se.requestId IS NOT NULL "
+        // The requests sent for its host document, from the moment they are sent: the note
+        // of the wait and the outcome name the request by its id only.
+        "UNION SELECT se.requestId FROM seodocument AS sd JOIN seoevent AS se "
+        "ON se.requestId LIKE CONCAT(sd.documentid, '-%') WHERE sd.seoid = :requestsSeoId "
+        "AND sd.seodirection = :requestsDirection AND sd.documentid > 0 "
+        "AND se.type LIKE 'DocumentRequest.%'"));
     query.bindValue(QStringLiteral(":seodocumentId"), seoId);
     query.bindValue(QStringLiteral(":seodirection"), direction);
+    query.bindValue(QStringLiteral(":requestsSeoId"), seoId);
+    query.bindValue(QStringLiteral(":requestsDirection"), direction);
     host::ExecOrThrow(query);
     const QDir dir(folder);
     while (query.next()) {

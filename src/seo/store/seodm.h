@@ -155,7 +155,8 @@ public:
     void GetFiles(const QString &seoId, const QList<FilesSource> &sources,
                   QStringList &list) const;
     // Appends the XML kept in folder of each request named by an event of the document's own
-    // side (its supplier's events when sent, its customer's when received), once each.
+    // side (its supplier's events when sent, its customer's when received), or sent for its
+    // host document (from the moment it is sent), once each.
     void GetFilesEx(const QString &seoId, int direction, const QString &folder,
                     QStringList &list) const;
     void SetFilesDir(int source, const QString &folder);

@@ -34,7 +34,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace {
 
@@ -80,29 +79,29 @@ protected:
     }
 
     // Opens the list on the document of seodocumentid id and its form.
-    // The form with the tool tip of one of its buttons shown beside the pointer, drawn as one
-    // picture: the tip is a window of its own, which a grab of the form leaves out.
+    // The form with the tool tip of one of its buttons drawn below the button, as one picture:
+    // a tip is a window of its own, which a grab of the form leaves out, so its text is drawn
+    // in the tool tip's colours.
     static void SaveTooltipScreenshot(QWidget &form, QWidget &button, const QString &name)
     {
-        const QPoint at = button.mapTo(&form, QPoint(button.width() / 2, button.height()));
-        QToolTip::showText(button.mapToGlobal(QPoint(button.width() / 2, button.height())),
-                           button.toolTip(), &button);
-        QCoreApplication::processEvents();
-        QWidget *tip = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->inherits("QTipLabel") && window->isVisible())
-                tip = window;
-        }
-        ASSERT_NE(tip, nullptr);
+        QLabel tip(button.toolTip());
+        tip.setWordWrap(true);
+        tip.setMargin(4);
+        tip.setFrameShape(QFrame::Box);
+        tip.setAutoFillBackground(true);
+        tip.setBackgroundRole(QPalette::ToolTipBase);
+        tip.setForegroundRole(QPalette::ToolTipText);
+        tip.setFixedWidth(360);
+        tip.resize(tip.sizeHint().expandedTo(QSize(360, tip.heightForWidth(360))));
         QPixmap picture = form.grab();
         {
+            const QPoint at = button.mapTo(&form, QPoint(button.width() / 2, button.height()));
             QPainter painter(&picture);
-            const QPixmap tipPicture = tip->grab();
+            const QPixmap tipPicture = tip.grab();
             painter.drawPixmap(qMin(at.x(), picture.width() - tipPicture.width()),
                                qMin(at.y() + 4, picture.height() - tipPicture.height()),
                                tipPicture);
         }
-        QToolTip::hideText();
         QLabel shown;
         shown.setPixmap(picture);
         shown.resize(picture.size());
@@ -230,6 +229,8 @@ TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
 TEST_F(SeoDetailFormTest, AButtonThatCannotWorkSaysWhy)
 {
     namespace res = seo::res;
+    // The documents assigned to the company as carrier are listed with the switch on.
+    SEODM()->SetCarrierStatus(true);
     AddSeoRow({.Id = 1, .Type = QStringLiteral("J"), .Direction = -1,
                .Status = QStringLiteral("Received")});
     AddSeoRow({.Id = 2, .Type = QStringLiteral("W"), .Direction = 1,
@@ -597,15 +598,16 @@ TEST_F(SeoDetailFormStatusTest, TheStateAtTheServiceShowsInADialogOrTheRefusalIn
         EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).last()[u"role"].toString(),
                   QStringLiteral("Supplier"));
     }
-    // A receipt advice asked as carrier: the service refuses, and the user reads why.
+    // A receipt advice the company only carries: the service would refuse it (403), so the
+    // check is not offered, and its button says why.
     auto form = OpenForm(2);
-    const ModalCloser closer;
     m_ui.ClearCalls();
+    const qsizetype asked = m_sandbox->Calls(QStringLiteral("DetailsById")).size();
+    EXPECT_FALSE(form->CheckStatusButton->isEnabled());
+    EXPECT_EQ(form->CheckStatusButton->toolTip(), seo::res::SEO_REASON_CARRIER_RECEIPT_ADVICE);
     form->CheckStatusButton->click();
-    EXPECT_TRUE(closer.Opened().isEmpty());
-    EXPECT_EQ(m_ui.MessageTexts(),
-              QStringList{QStringLiteral("HTTP Status Code 403 - Prevoznik nema pristup ovom "
-                                         "resursu.")});
+    EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).size(), asked);
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -363,9 +363,12 @@ TEST_F(SeoViewerFormTest, AnActionThatCannotWorkSaysWhy)
         }
     }
     SaveScreenshot(*m_form, QStringLiteral("list-disabled-edit-reason.png"));
+    SEODM()->SeoDocumentZQ->Open();
+    EXPECT_FALSE(m_form->CustomEdit->isEnabled()) << "open, and still empty";
+    SEODM()->SeoDocumentZQ->Close();
 
     AddSeoRow({.Id = 1, .Direction = -1});
-    m_form->RefreshAction->trigger();
+    SEODM()->SeoDocumentZQ->Open();
     EXPECT_TRUE(m_form->CustomEdit->isEnabled());
     EXPECT_EQ(m_form->CustomEdit->toolTip(), QStringLiteral("Uredi"));
     EXPECT_EQ(m_form->CustomEdit->statusTip(), QString());
