@@ -21,9 +21,10 @@ void Link(const ModuleSession &session, const QList<qint64> &ids)
     seo::TSEODM &dm = *seo::SEODM();
     seo::SqlDataSet &list = *dm.SeoDocumentZQ;
     // The form offers the pick only for a document without a link.
-    if (!seo::ActionAvailability(seo::TActionId::getDocumentAction, seo::CurrentRowSnapshot(list))
-             .Enabled)
-        throw host::Error(seo::res::SEO_DOC_ALREADY_HAS_LINK);
+    const seo::TActionState state =
+        seo::ActionAvailability(seo::TActionId::getDocumentAction, seo::CurrentRowSnapshot(list));
+    if (!state.Enabled)
+        throw host::Error(state.Reason);
     const qint64 hostId = ids.at(1);
     host::TDocumentDesc picked;
     if (!host::DocumentService(list.Connection(), nullptr).FindDocument(hostId, picked))

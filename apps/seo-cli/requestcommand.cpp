@@ -85,8 +85,6 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
     const QString refusal = RequestRefusal(kind.Action, kind.Name, list, row);
     if (!refusal.isEmpty())
         throw host::Error(refusal);
-    if (documentId <= 0)
-        throw host::Error(seo::res::SEO_REQUEST_NEEDS_LINK);
     const QStringList files = ReadableFiles(input.Files);
     seo::TCompanyInfoDesc company;
     dm.GetCompanyInfo(company);

@@ -19,9 +19,10 @@ void Unlink(const ModuleSession &session, const QList<qint64> &)
     session.RequireUser();
     seo::TSEODM &dm = *seo::SEODM();
     seo::SqlDataSet &list = *dm.SeoDocumentZQ;
-    if (!seo::ActionAvailability(seo::TActionId::ClearDocumentAction, seo::CurrentRowSnapshot(list))
-             .Enabled)
-        throw host::Error(seo::res::SEO_DOC_UNLINK_NOT_ALLOWED);
+    const seo::TActionState state =
+        seo::ActionAvailability(seo::TActionId::ClearDocumentAction, seo::CurrentRowSnapshot(list));
+    if (!state.Enabled)
+        throw host::Error(state.Reason);
     // A linked row shows the host document's number.
     const QString hostNumber = list.Value(QStringLiteral("DocumentNumber")).toString();
     dm.UnlinkDocument();

@@ -11,6 +11,9 @@ void BindButtonToAction(QAbstractButton *button, QAction *action)
     const auto follow = [button, action] {
         button->setEnabled(action->isEnabled());
         button->setVisible(action->isVisible());
+        // A disabled button still shows its tip: why it cannot be used, and what to do.
+        button->setToolTip(action->toolTip());
+        button->setStatusTip(action->statusTip());
     };
     QObject::connect(action, &QAction::changed, button, follow);
     follow();

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -69,6 +70,15 @@ TCustomViewerForm::TCustomViewerForm(QWidget *parent)
 }
 
 TCustomViewerForm::~TCustomViewerForm() = default;
+
+bool TCustomViewerForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void TCustomViewerForm::SetButtonWidth(int width)
 {

@@ -54,6 +54,9 @@ protected:
     virtual void DBGDblClick(const QPoint &pos);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The status tip of what the pointer is over (a tool button, a menu entry) shows in the
+    // form's status bar, as a main window shows it in its own.
+    bool event(QEvent *event) override;
 
 private:
     void ApplyButtonWidth(QWidget *button) const;

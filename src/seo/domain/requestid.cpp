@@ -17,6 +17,28 @@ QString ReqType(int responseCode)
     return QLatin1String(codes[size_t(responseCode)]);
 }
 
+int RequestResponseCode(const QString &requestId)
+{
+    const QString code = requestId.section(QLatin1Char('-'), -1);
+    for (int responseCode = 1; responseCode <= 8; ++responseCode) {
+        if (ReqType(responseCode) == code)
+            return responseCode;
+    }
+    return 0;
+}
+
+QString RequestKindCaption(int responseCode)
+{
+    const std::array<const QString *, 8> captions{
+        &res::REQUEST_KIND_CANCELLATION_CAPTION,   &res::REQUEST_KIND_SEIZURE_CAPTION,
+        &res::REQUEST_KIND_ACCEPTANCE_CAPTION,     &res::REQUEST_KIND_REJECTION_CAPTION,
+        &res::REQUEST_KIND_TRANSSHIPMENT_CAPTION,  &res::REQUEST_KIND_DELIVERY_CAPTION,
+        &res::REQUEST_KIND_TRANSPORT_START_CAPTION, &res::REQUEST_KIND_VEHICLE_CHANGE_CAPTION};
+    if (responseCode < 1 || responseCode > int(captions.size()))
+        return {};
+    return *captions[size_t(responseCode - 1)];
+}
+
 QString BuildRequestId(const QString &documentId, const QString &type, int direction,
                        const QString &code, const QDateTime &moment)
 {

@@ -10,6 +10,14 @@ namespace seo {
 // and 9. Empty outside 0 to 9.
 QString ReqType(int responseCode);
 
+// The response code (1 to 8) of the request code that ends a request identifier; 0 for
+// another ending.
+int RequestResponseCode(const QString &requestId);
+
+// The caption of a request kind by its response code ("Početak vožnje" for 7); empty outside
+// 1 to 8.
+QString RequestKindCaption(int responseCode);
+
 // The identifier of a status request: the host document's id, "-", the type's first letter and
 // the direction's ("O" for -1, "T" for 0, "I" for 1, none for another), "-", the moment as
 // yyMMdd-HHmmss, "-" and the request code. Its first hyphen ends the host document's id: the

@@ -32,6 +32,20 @@ inline const QString STATUS_DR_PENDING_CAPTION = QStringLiteral("Zahtev na čeka
 inline const QString STATUS_DR_FAILED_CAPTION = QStringLiteral("Zahtev nije uspeo");
 inline const QString STATUS_DR_SUCCEDED_CAPTION = QStringLiteral("Zahtev je uspešan");
 
+// Captions of the request kinds, by response code, as the history names a request.
+inline const QString REQUEST_KIND_CANCELLATION_CAPTION = QStringLiteral("Storniranje otpremnice");
+inline const QString REQUEST_KIND_SEIZURE_CAPTION = QStringLiteral("Zaplena");
+inline const QString REQUEST_KIND_ACCEPTANCE_CAPTION = QStringLiteral("Prihvatanje prijemnice");
+inline const QString REQUEST_KIND_REJECTION_CAPTION = QStringLiteral("Odbijanje prijemnice");
+inline const QString REQUEST_KIND_TRANSSHIPMENT_CAPTION = QStringLiteral("Pretovar");
+inline const QString REQUEST_KIND_DELIVERY_CAPTION = QStringLiteral("Fizički prijem");
+inline const QString REQUEST_KIND_TRANSPORT_START_CAPTION = QStringLiteral("Početak vožnje");
+inline const QString REQUEST_KIND_VEHICLE_CHANGE_CAPTION = QStringLiteral("Promena vozila");
+// The history's title and the column of the request kind.
+inline const QString SEO_HISTORY_TITLE = QStringLiteral("Istorija dokumenta");
+inline const QString SEO_HISTORY_REQUEST_KIND = QStringLiteral("Vrsta zahteva");
+inline const QString SEO_HISTORY_REQUEST_ID = QStringLiteral("Zahtev");
+
 // Event captions of the company as supplier ("DespatchSupplier.").
 inline const QString STATUS_DS_DA_CREATED_CAPTION = QStringLiteral("Otpremnica kreirana");
 inline const QString STATUS_DS_DA_SENT_CAPTION = QStringLiteral("Otpremnica poslata");
@@ -258,6 +272,43 @@ inline const QString SEO_NOT_A_VALID_DATE_FMT =
 inline const QString SEO_REQUEST_NEEDS_LINK = QStringLiteral(
     "Zahtev se šalje samo za dokument povezan sa dokumentom iz evidencije, po kojem se kasnije "
     "nalazi odgovor servisa. Najpre povežite ili uvezite dokument.");
+// Why an action of the list or of the detail form cannot be used now, and what to do: its
+// tool tip, its status-bar hint and seo-cli's refusal.
+inline const QString SEO_REASON_SAVE_FIRST = QStringLiteral(
+    "Dokument ima nesačuvane izmene: najpre ih primenite ili otkažite.");
+// "%1" is the status the request needs, "%2" the document's status; both as captions.
+inline const QString SEO_REASON_STATUS_FMT = QStringLiteral(
+    "Zahtev se šalje za dokument u statusu „%1“, a ovaj je u statusu „%2“.");
+inline const QString SEO_REASON_TRANSPORT_STARTED =
+    QStringLiteral("Početak vožnje je već prijavljen.");
+inline const QString SEO_REASON_TRANSPORT_NOT_STARTED = QStringLiteral(
+    "Fizički prijem se prijavljuje posle početka vožnje, a početak još nije prijavljen.");
+inline const QString SEO_REASON_REQUEST_AWAITED = QStringLiteral(
+    "Prethodni zahtev iste vrste čeka ishod (vidi „Prihvatanje“ u istoriji). Ishod donose "
+    "SEO promene; bez ishoda čekanje prestaje posle jednog dana.");
+inline const QString SEO_REASON_CARRIER_NO_LINK = QStringLiteral(
+    "Dokument dodeljen kompaniji kao prevozniku ne povezuje se sa dokumentom iz evidencije: "
+    "povezuju se samo ulazni i izlazni dokumenti.");
+inline const QString SEO_REASON_NOT_LINKED = QStringLiteral("Dokument nije povezan.");
+inline const QString SEO_REASON_CARRIER_RECEIPT_ADVICE = QStringLiteral(
+    "SEO ne daje prevozniku prijemnicu (ni XML, ni potpis, ni PDF, ni status): preuzimaju ih "
+    "pošiljalac i primalac robe.");
+inline const QString SEO_REASON_CARRIER_SIGNATURE = QStringLiteral(
+    "SEO ne daje prevozniku potpis otpremnice; XML i PDF otpremnice se preuzimaju.");
+inline const QString SEO_REASON_ALREADY_IMPORTED = QStringLiteral(
+    "Dokument je već povezan sa dokumentom iz evidencije, pa se ne uvozi ponovo.");
+inline const QString SEO_REASON_IMPORT_STATUS = QStringLiteral(
+    "Odbijen ili otkazan dokument se ne uvozi.");
+inline const QString SEO_REASON_IMPORT_NEEDS_XML = QStringLiteral(
+    "Prijemnica se uvozi iz preuzetog XML-a: najpre preuzmite XML.");
+inline const QString SEO_REASON_NOTHING_TO_APPLY = QStringLiteral("Nema izmena za primenu.");
+inline const QString SEO_REASON_NO_DOCUMENTS_WITHOUT_DETAILS = QStringLiteral(
+    "Na listi nema primljenih dokumenata čiji detalji tek treba da se pročitaju iz XML-a.");
+inline const QString SEO_REASON_LIST_EMPTY = QStringLiteral(
+    "Lista je prazna: preuzmite SEO promene ili promenite filter.");
+inline const QString SEO_REASON_TAX_EXEMPTIONS = QStringLiteral(
+    "Poreska oslobođenja vode se među poreskim stopama programa (stopa 0, naziv počinje sa "
+    "„1“, opis sa „Oslobo“); uvoz dokumenta sam bira oslobođenje među njima.");
 inline const QString SEO_CANCEL_CONFIRMATION =
     QStringLiteral("Da li zaista želite da stornirate otpremnicu?");
 inline const QString SEO_REJECT_CONFIRMATION =

@@ -26,6 +26,8 @@ struct TRowSnapshot {
     bool Editing = false;
     // The detail form's list of the document's local files holds at least one.
     bool HasLocalFiles = false;
+    // There is a current row: the list is open and not empty.
+    bool HasRow = false;
     // The list holds received documents whose details are still to be read from their XML.
     bool InboundWithoutDetails = false;
     // The response codes of the requests about the document that await their outcome.

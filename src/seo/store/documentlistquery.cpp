@@ -116,7 +116,11 @@ const std::vector<Computed> &ComputedColumns()
          {d, QStringLiteral("ds")}},
         {"estimateddespatchdatetime", QStringLiteral("ds.estimateddespatch"),
          {d, QStringLiteral("ds")}},
-        {"actualdespatchdatetime", QStringLiteral("ds.actualdespatch"), {d, QStringLiteral("ds")}},
+        // The start of transportation the service confirmed; before it, the one planned in
+        // the host document.
+        {"actualdespatchdatetime",
+         QStringLiteral("IFNULL(sd.transportationstartdate, ds.actualdespatch)"),
+         {d, QStringLiteral("ds")}},
         {"UserName", QStringLiteral("CONCAT(u.firstname,' ',u.lastname)"), {QStringLiteral("u")}},
     };
     return columns;

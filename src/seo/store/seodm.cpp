@@ -304,7 +304,7 @@ bool TSEODM::isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
 bool TSEODM::canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
                          int hostDirection)
 {
-    return hostDirection == -seoDirection && hostType == seoType;
+    return seoDirection != 0 && hostDirection == -seoDirection && hostType == seoType;
 }
 
 QString TSEODM::ComposeAddress(const QStringList &parts)
@@ -506,20 +506,25 @@ QSet<int> TSEODM::AwaitedResponseCodes(qint64 documentId) const
     QSet<int> codes;
     if (documentId <= 0)
         return codes;
+    // A wait ends with the request's outcome, with any later change of the status of the
+    // document it is about (the request was answered, or no longer fits), or after a day: an
+    // outcome lost on the way would otherwise keep the request's button disabled for ever.
     QSqlQuery query(Connection());
     host::PrepareOrThrow(query, QStringLiteral(
         "SELECT DISTINCT se.requestId FROM seoevent AS se "
         "WHERE se.requestId LIKE CONCAT(?, '-%') AND se.type = 'DocumentRequest.Pending' "
+        "AND se.`date` > UTC_TIMESTAMP(3) - INTERVAL 1 DAY "
         "AND NOT EXISTS (SELECT 1 FROM seoevent AS o WHERE o.requestId = se.requestId "
-        "AND o.type IN ('DocumentRequest.Succeeded', 'DocumentRequest.Failed'))"));
+        "AND o.type IN ('DocumentRequest.Succeeded', 'DocumentRequest.Failed')) "
+        "AND NOT EXISTS (SELECT 1 FROM seodocument AS sd WHERE sd.documentid = ? "
+        "AND sd.statusdate > se.`date`)"));
     query.addBindValue(QString::number(documentId));
+    query.addBindValue(documentId);
     host::ExecOrThrow(query);
     while (query.next()) {
-        const QString code = query.value(0).toString().section(QLatin1Char('-'), -1);
-        for (int responseCode = 1; responseCode <= 8; ++responseCode) {
-            if (ReqType(responseCode) == code)
-                codes.insert(responseCode);
-        }
+        const int responseCode = RequestResponseCode(query.value(0).toString());
+        if (responseCode != 0)
+            codes.insert(responseCode);
     }
     return codes;
 }
@@ -769,9 +774,17 @@ void TSEODM::GetFilesEx(const QString &seoId, int direction, const QString &fold
         "'J' AND se.receiptadviceid = sd.seoid)      ) WHERE   sd.seoid = :seodocumentId   "
         "AND sd.seodirection = :seodirection   AND (         (sd.seodirection < 0 AND "
         "se.type LIKE 'DespatchSupplier.%')         OR         (sd.seodirection > 0 AND "
-        "se.type LIKE 'DeliveryCustomer.%')       )   AND se.requestId IS NOT NULL"));
+        "se.type LIKE 'DeliveryCustomer.%')       )   AND se.requestId IS NOT NULL "
+        // The requests sent for its host document, from the moment they are sent: the note
+        // of the wait and the outcome name the request by its id only.
+        "UNION SELECT se.requestId FROM seodocument AS sd JOIN seoevent AS se "
+        "ON se.requestId LIKE CONCAT(sd.documentid, '-%') WHERE sd.seoid = :requestsSeoId "
+        "AND sd.seodirection = :requestsDirection AND sd.documentid > 0 "
+        "AND se.type LIKE 'DocumentRequest.%'"));
     query.bindValue(QStringLiteral(":seodocumentId"), seoId);
     query.bindValue(QStringLiteral(":seodirection"), direction);
+    query.bindValue(QStringLiteral(":requestsSeoId"), seoId);
+    query.bindValue(QStringLiteral(":requestsDirection"), direction);
     host::ExecOrThrow(query);
     const QDir dir(folder);
     while (query.next()) {

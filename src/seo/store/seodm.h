@@ -58,7 +58,9 @@ public:
     bool isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
                           qint64 exceptSeoDocumentId = 0) const;
     // True when an SEO document of the type and direction may be linked to a host document of
-    // the type and direction: the same type, the host counting directions the other way round.
+    // the type and direction: the same type, the host counting directions the other way round;
+    // never a document assigned to the company as carrier (direction 0), which is neither
+    // inbound nor outbound.
     static bool canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
                             int hostDirection);
     static QString ComposeAddress(const QStringList &parts);
@@ -95,7 +97,8 @@ public:
     // until its outcome comes.
     void RecordRequestSent(const QString &requestId, const QDateTime &madeUtc) const;
     // The response codes of the requests about a host document that await their outcome: sent
-    // or pending at the service, and neither succeeded nor failed yet.
+    // or pending at the service, neither succeeded nor failed yet, the document's status not
+    // changed since, and sent less than a day ago.
     QSet<int> AwaitedResponseCodes(qint64 documentId) const;
     // True when the list holds a received document whose details are still to be read from its
     // XML (DocumentListQuery::WithoutDetails).
@@ -152,7 +155,8 @@ public:
     void GetFiles(const QString &seoId, const QList<FilesSource> &sources,
                   QStringList &list) const;
     // Appends the XML kept in folder of each request named by an event of the document's own
-    // side (its supplier's events when sent, its customer's when received), once each.
+    // side (its supplier's events when sent, its customer's when received), or sent for its
+    // host document (from the moment it is sent), once each.
     void GetFilesEx(const QString &seoId, int direction, const QString &folder,
                     QStringList &list) const;
     void SetFilesDir(int source, const QString &folder);

@@ -17,12 +17,17 @@ inline const QString SEO_BUSINESS_MESSAGES =
 inline const QString SEO_DOCUMENT_EVENTS_WHERE_FMT = QStringLiteral(
     " WHERE se.%1= :documentId AND IF(LOCATE('.', se.type) > 0, LEFT(se.type, LOCATE('.', "
     "se.type) - 1), se.type) = :type ORDER BY se.date DESC");
-// The outcomes of the requests sent for a host document, whose request ids begin with its id
-// and a hyphen; the index on requestId finds them.
+// The requests sent for a host document, whose request ids begin with its id and a hyphen (the
+// index on requestId finds them), one line each: its outcome once the service sent one, until
+// then the first note of it waiting, at the time it was sent.
 inline const QString SEO_ACCEPTANCE_HISTORY = QStringLiteral(
     "SELECT * FROM seoevent AS se WHERE (se.despatchadviceid IS NULL AND se.receiptadviceid IS "
-    "NULL) AND se.requestId LIKE CONCAT(:documentId, '-%') ORDER BY se.`date` DESC, "
-    "FIELD(se.`type`, 'DocumentRequest.Succeeded', 'DocumentRequest.Failed', "
-    "'DocumentRequest.Pending')");
+    "NULL) AND se.requestId LIKE CONCAT(:documentId, '-%') "
+    "AND NOT (se.`type` = 'DocumentRequest.Pending' AND EXISTS (SELECT 1 FROM seoevent AS o "
+    "WHERE o.requestId = se.requestId AND (o.`type` IN ('DocumentRequest.Succeeded', "
+    "'DocumentRequest.Failed') OR (o.`type` = 'DocumentRequest.Pending' AND (o.`date` < "
+    "se.`date` OR (o.`date` = se.`date` AND o.seoeventid < se.seoeventid)))))) "
+    "ORDER BY se.`date` DESC, FIELD(se.`type`, 'DocumentRequest.Succeeded', "
+    "'DocumentRequest.Failed', 'DocumentRequest.Pending')");
 
 } // namespace seo::sql

@@ -14,6 +14,7 @@ TRowSnapshot CurrentRowSnapshot(const SqlDataSet &documents)
     const auto value = [&documents](const char *field) {
         return documents.Value(QLatin1String(field));
     };
+    row.HasRow = true;
     row.Type = value("type").toString();
     const QVariant direction = value("seodirection");
     bool isNumber = false;

@@ -55,7 +55,11 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     const int field = m_fieldIndexes.value(index.column(), -1);
-    return field < 0 || !m_dataSet ? QVariant() : QVariant(m_dataSet->TextAt(index.row(), field));
+    if (field < 0 || !m_dataSet)
+        return {};
+    const QString text = m_dataSet->TextAt(index.row(), field);
+    const auto &show = m_columns.at(index.column()).Show;
+    return show ? show(text) : text;
 }
 
 namespace {

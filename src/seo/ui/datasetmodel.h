@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 namespace seo {
 
 // Shows chosen fields of a dataset in a grid, through the fields' display texts; follows the
@@ -20,6 +22,8 @@ public:
         QString Caption; // empty: the field's display label
         QString ToolTip; // the column title's tool tip
         QString SortField; // what a sort by the column sorts by; empty: Field
+        // What the column shows of its field's display text; empty: that text itself.
+        std::function<QString(const QString &)> Show = {};
     };
 
     DataSetModel(SqlDataSet &dataSet, QList<Column> columns, QObject *parent = nullptr);

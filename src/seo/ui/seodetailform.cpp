@@ -6,6 +6,7 @@
 #include "seogetfileform.h"
 #include "seohistoryframe.h"
 #include "seomodaldetailform.h"
+#include "showactionstate.h"
 #include "waitcursor.h"
 
 #include <seo/actions/documentdetails.h>
@@ -146,6 +147,7 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
         {StatusDateDBE, "statusdate"},
         {despatchaddressDBE, "despatchaddress"},
         {deliveryaddressDBE, "deliveryaddress"},
+        {actualdespatchDBE, "actualdespatchdatetime"},
         {userDBE, "UserName"},
     };
     for (const auto &[edit, field] : bound)
@@ -201,10 +203,8 @@ QWidget *TSEODetailForm::CreateGeneralPage()
     DocumentNumberDBE->installEventFilter(this);
     ConnectDocumentButton = Button(QStringLiteral("ConnectDocumentButton"), QStringLiteral("..."),
                                    page);
-    ConnectDocumentButton->setToolTip(QStringLiteral("Poveži sa dokumentom"));
     DisconnectDocumentSpeedButton =
         Button(QStringLiteral("DisconnectDocumentSpeedButton"), QStringLiteral("✕"), page);
-    DisconnectDocumentSpeedButton->setToolTip(QStringLiteral("Raskini vezu sa dokumentom"));
     for (QPushButton *button : {ConnectDocumentButton, DisconnectDocumentSpeedButton})
         button->setFixedWidth(button->sizeHint().height() + 4);
     DocumentDateDBE = ReadOnlyEdit(QStringLiteral("DocumentDateDBE"), false, page);
@@ -235,9 +235,11 @@ QWidget *TSEODetailForm::CreateGeneralPage()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     despatchaddressDBE = ReadOnlyEdit(QStringLiteral("despatchaddressDBE"), false, page);
     deliveryaddressDBE = ReadOnlyEdit(QStringLiteral("deliveryaddressDBE"), false, page);
+    actualdespatchDBE = ReadOnlyEdit(QStringLiteral("actualdespatchDBE"), false, page);
     auto *travel = new QFormLayout(GroupBox1);
     travel->addRow(QStringLiteral("Adresa otpreme"), despatchaddressDBE);
     travel->addRow(QStringLiteral("Adresa odredišta"), deliveryaddressDBE);
+    travel->addRow(QStringLiteral("Stvarni datum poč. otpreme"), actualdespatchDBE);
 
     userDBE = ReadOnlyEdit(QStringLiteral("userDBE"), true, page);
 
@@ -432,9 +434,7 @@ void TSEODetailForm::UpdateActions()
 {
     const TRowSnapshot row = Snapshot();
     for (const auto &[action, id] : std::as_const(m_ruledActions)) {
-        const TActionState state = ActionAvailability(id, row);
-        action->setVisible(state.Visible);
-        action->setEnabled(state.Enabled);
+        ShowActionState(*action, ActionAvailability(id, row));
     }
 }
 
@@ -843,10 +843,6 @@ void TSEODetailForm::SendRequest(int responseCode)
 {
     using Button = host::IUserInteraction::Button;
     host::IUserInteraction &ui = UserInteraction();
-    if (m_list.Value(QStringLiteral("documentid")).toLongLong() <= 0) {
-        ui.Message(Kind::Warning, res::SEO_REQUEST_NEEDS_LINK);
-        return;
-    }
     QString comment;
     QStringList files;
     switch (responseCode) {
@@ -887,6 +883,8 @@ void TSEODetailForm::SendRequest(int responseCode)
     // it here, and the request waits for its outcome rather than going out twice.
     request.Record(*SEODM());
     ReadAwaitedRequests();
+    // The request's XML, kept under its identifier, is listed at once.
+    OpenFiles();
     if (outcome.Unknown)
         ui.Message(Kind::Warning, outcome.Text);
     else

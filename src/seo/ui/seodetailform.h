@@ -69,6 +69,8 @@ public:
     QGroupBox *GroupBox1;
     QLineEdit *despatchaddressDBE;
     QLineEdit *deliveryaddressDBE;
+    // The start of transportation: the service's once confirmed, else the host document's.
+    QLineEdit *actualdespatchDBE;
     QLineEdit *userDBE;
     QPushButton *TransportationStartBtn;
     QPushButton *AcceptReceiptButton;

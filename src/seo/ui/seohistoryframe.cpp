@@ -2,6 +2,8 @@
 
 #include "datasetmodel.h"
 
+#include <seo/domain/requestid.h>
+#include <seo/domain/resourcestrings.h>
 #include <seo/store/sqldataset.h>
 
 #include <QHeaderView>
@@ -16,7 +18,7 @@ namespace seo {
 
 namespace {
 
-enum Column { DateColumn, TypeColumn, RequestColumn };
+enum Column { DateColumn, TypeColumn, KindColumn, RequestColumn };
 
 // Colours a type cell by its stored code; the selection's colours win over it.
 class HistoryFrame1DBGridDrawColumnCell : public QStyledItemDelegate {
@@ -46,7 +48,7 @@ private:
 
 TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     : QFrame(parent)
-    , TopPanel(new QLabel(QStringLiteral("    Lifespan"), this))
+    , TopPanel(new QLabel(QStringLiteral("    ") + res::SEO_HISTORY_TITLE, this))
     , ToolBar1(new QToolBar(this))
     , ToolButton1(new QToolButton(this))
     , ToolButton2(new QToolButton(this))
@@ -54,7 +56,13 @@ TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     , m_model(new DataSetModel(events,
                                {{QStringLiteral("date"), {}, {}, {}},
                                 {QStringLiteral("type"), {}, {}, {}},
-                                {QStringLiteral("requestId"), QStringLiteral("Zahtev"), {}, {}}},
+                                // The kind of request, by the code its identifier ends with.
+                                {QStringLiteral("requestId"), res::SEO_HISTORY_REQUEST_KIND, {},
+                                 {},
+                                 [](const QString &requestId) {
+                                     return RequestKindCaption(RequestResponseCode(requestId));
+                                 }},
+                                {QStringLiteral("requestId"), res::SEO_HISTORY_REQUEST_ID, {}, {}}},
                                this))
 {
     setObjectName(QStringLiteral("HistoryFrame1"));
@@ -94,8 +102,8 @@ TSEOHistoryFrame::TSEOHistoryFrame(SqlDataSet &events, QWidget *parent)
     DBGrid->setShowGrid(true);
     DBGrid->verticalHeader()->setDefaultSectionSize(DBGrid->fontMetrics().height() + 6);
     DBGrid->setColumnWidth(DateColumn, 140);
-    DBGrid->setColumnWidth(TypeColumn, 250);
-    DBGrid->setColumnHidden(RequestColumn, true);
+    DBGrid->setColumnWidth(TypeColumn, 150);
+    DBGrid->setColumnWidth(KindColumn, 160);
     DBGrid->horizontalHeader()->setStretchLastSection(true);
     DBGrid->setItemDelegate(new HistoryFrame1DBGridDrawColumnCell(events, DBGrid));
 

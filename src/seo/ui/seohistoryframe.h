@@ -14,8 +14,9 @@ class DataSetModel;
 class SqlDataSet;
 
 // The history of one document in its detail form: a title, the two views to choose between
-// (acceptance of the requests sent, the document's events) and the grid of the event query.
-// Failed requests show red and succeeded ones green, except in the selected row.
+// (acceptance of the requests sent, the document's events) and the grid of the event query:
+// time, event, the kind of request it is about and the request's identifier. Failed requests
+// show red and succeeded ones green, except in the selected row.
 class TSEOHistoryFrame : public QFrame {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "seogetxmlfilesform.h"
 #include "seoimages.h"
 #include "seooptionsform.h"
+#include "showactionstate.h"
 #include "waitcursor.h"
 
 #include <seo/domain/actionstate.h>
@@ -347,9 +348,7 @@ void TSEOViewerForm::UpdateActions()
     TRowSnapshot row = CurrentRowSnapshot(*SEODM()->SeoDocumentZQ);
     row.InboundWithoutDetails = SEODM()->InboundWithoutDetailsExist();
     for (const auto &[action, id] : m_ruledActions) {
-        const TActionState state = ActionAvailability(id, row);
-        action->setVisible(state.Visible);
-        action->setEnabled(state.Enabled);
+        ShowActionState(*action, ActionAvailability(id, row));
     }
 }
 

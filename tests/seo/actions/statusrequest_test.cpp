@@ -142,13 +142,92 @@ TEST_F(StatusRequestTest, TwoRequestsInOneSecondGetTwoIdentifiers)
     const StatusRequest second(*SEODM(), 3, m_company, {}, {}, m_moment);
     EXPECT_NE(second.RequestId(), first.RequestId());
     EXPECT_EQ(second.RequestId(), QStringLiteral("58-JO-251205-101531-REQRA"));
-    // The first awaits its outcome; a rejection is another request of the same document.
+    // The first awaits its outcome; a rejection is another request of the same document. A
+    // wait lasts a day at most, and ends with a later status: the request is made an hour old,
+    // the status older still.
+    s_db->Exec(QStringLiteral("UPDATE seoevent SET `date` = UTC_TIMESTAMP(3) - INTERVAL 1 HOUR"));
+    s_db->Exec(QStringLiteral(
+        "UPDATE seodocument SET statusdate = UTC_TIMESTAMP(3) - INTERVAL 2 HOUR"));
     EXPECT_EQ(SEODM()->AwaitedResponseCodes(58), (QSet<int>{3}));
     s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`) VALUES "
                               "('o1', 'DocumentRequest.Failed', ?, NOW())"),
                {first.RequestId()});
     EXPECT_TRUE(SEODM()->AwaitedResponseCodes(58).isEmpty());
     EXPECT_TRUE(SEODM()->AwaitedResponseCodes(5).isEmpty()) << "58 is not 5";
+}
+
+// A request awaits its outcome until the outcome comes, the document's status changes after it
+// was sent, or a day has passed: a lost outcome never keeps its button disabled for ever.
+TEST_F(StatusRequestTest, AWaitEndsWithTheOutcomeALaterStatusOrADay)
+{
+    const QString acceptance = QStringLiteral("58-JO-251205-101530-REQRA");
+    struct Case {
+        const char *name;
+        const char *sentAgo;      // the interval since the request was sent
+        const char *statusAgo;    // the interval since the document's status last changed
+        const char *outcome;      // the outcome's event type; nullptr: none came
+        QSet<int> awaited;
+    };
+    const Case cases[] = {
+        {"sent an hour ago", "1 HOUR", "2 HOUR", nullptr, {3}},
+        {"its outcome came", "1 HOUR", "2 HOUR", "DocumentRequest.Succeeded", {}},
+        {"it failed", "1 HOUR", "2 HOUR", "DocumentRequest.Failed", {}},
+        {"the status moved on since", "1 HOUR", "30 MINUTE", nullptr, {}},
+        {"a day has passed", "25 HOUR", "26 HOUR", nullptr, {}},
+        {"almost a day", "23 HOUR", "26 HOUR", nullptr, {3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_db->Exec(QStringLiteral("DELETE FROM seoevent"));
+        s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`) "
+                                  "VALUES ('p1', 'DocumentRequest.Pending', ?, "
+                                  "UTC_TIMESTAMP(3) - INTERVAL %1)")
+                       .arg(QLatin1String(c.sentAgo)),
+                   {acceptance});
+        s_db->Exec(QStringLiteral("UPDATE seodocument SET statusdate = UTC_TIMESTAMP(3) - "
+                                  "INTERVAL %1 WHERE documentid = 58")
+                       .arg(QLatin1String(c.statusAgo)));
+        if (c.outcome) {
+            s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, "
+                                      "`date`) VALUES ('o1', ?, ?, UTC_TIMESTAMP(3))"),
+                       {QLatin1String(c.outcome), acceptance});
+        }
+        EXPECT_EQ(SEODM()->AwaitedResponseCodes(58), c.awaited);
+    }
+}
+
+// The history of a host document's requests shows each request once: its outcome when the
+// service sent one, in place of the note that it was sent; until then the first note of its
+// wait, at the time it was sent.
+TEST_F(StatusRequestTest, TheHistoryShowsEachRequestOnce)
+{
+    const QString first = QStringLiteral("58-JO-261202-100000-REQRA");
+    const QString second = QStringLiteral("58-JO-261202-110000-REQRR");
+    const QString third = QStringLiteral("58-JO-261202-120000-REQRA");
+    const std::tuple<const char *, const char *, QString, const char *> events[] = {
+        {"a1", "DocumentRequest.Pending", first, "2026-12-02 10:00:00"},
+        {"a2", "DocumentRequest.Succeeded", first, "2026-12-02 10:00:01"},
+        {"b1", "DocumentRequest.Pending", second, "2026-12-02 11:00:00"},
+        {"b2", "DocumentRequest.Failed", second, "2026-12-02 11:00:02"},
+        {"c1", "DocumentRequest.Pending", third, "2026-12-02 12:00:00"},
+        {"c2", "DocumentRequest.Pending", third, "2026-12-02 12:00:03"},
+        // Another host document's request, whose id only begins with the same digits.
+        {"d1", "DocumentRequest.Pending", QStringLiteral("5-JO-261202-130000-REQRA"),
+         "2026-12-02 13:00:00"},
+    };
+    for (const auto &[id, type, requestId, date] : events) {
+        s_db->Exec(QStringLiteral("INSERT INTO seoevent (seoeventid, type, requestId, `date`) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {QLatin1String(id), QLatin1String(type), requestId, QLatin1String(date)});
+    }
+    At(2);
+    SEODM()->OpenAcceptanceHistory();
+    const seo::SqlDataSet &history = *SEODM()->seoeventZQ;
+    QStringList lines;
+    for (int row = 0; row < history.RecordCount(); ++row)
+        lines << history.ValueAt(row, history.FieldIndex(QStringLiteral("seoeventid"))).toString();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("c1"), QStringLiteral("b2"),
+                                  QStringLiteral("a2")}));
 }
 
 } // namespace

@@ -45,6 +45,34 @@ TEST(RequestId, CodesStandByResponseCode)
         EXPECT_EQ(seo::ReqType(code), QLatin1String(text)) << code;
 }
 
+// The history names a request by the code its identifier ends with; an identifier that ends
+// otherwise (a document's own code, a code in another case, a code inside the id) has no kind.
+TEST(RequestId, TheKindOfARequestIsReadFromTheEndOfItsIdentifier)
+{
+    struct Case {
+        const char *requestId;
+        int responseCode;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"7-WO-261204-101500-REQTS", 7, "Početak vožnje"},
+        {"43-JO-261204-101500-REQRA", 3, "Prihvatanje prijemnice"},
+        {"43-JO-261204-101500-REQRR", 4, "Odbijanje prijemnice"},
+        {"7-WO-261204-101500-REQCA", 1, "Storniranje otpremnice"},
+        {"9-WI-261204-101500-REQDC", 6, "Fizički prijem"},
+        {"7-WO-261204-101500-W", 0, ""},
+        {"7-WO-261204-101500-reqts", 0, ""},
+        {"7-REQTS-261204-101500-X", 0, ""},
+        {"", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.requestId);
+        EXPECT_EQ(seo::RequestResponseCode(QLatin1String(c.requestId)), c.responseCode);
+        EXPECT_EQ(seo::RequestKindCaption(c.responseCode), QString::fromUtf8(c.caption));
+    }
+    EXPECT_EQ(seo::RequestKindCaption(9), QString());
+}
+
 TEST(RequestId, AnIssueDateIsReadOnlyAsIsoText)
 {
     EXPECT_EQ(seo::ISODateToDate(QStringLiteral("2026-12-04")), QDate(2026, 12, 4));

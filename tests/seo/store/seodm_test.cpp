@@ -184,6 +184,36 @@ TEST_F(SeoDmTest, ALinkedDocumentsRouteFollowsTheGoods)
         EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), despatch);
         EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), delivery);
         List().Cancel();
+// The actual start of despatch is the start of transportation the service confirmed, linked or
+// not; before it, the one the host document's shipment holds.
+TEST_F(SeoDmTest, ListShowsTheConfirmedStartOfTransportation)
+{
+    Connect();
+    AddHostDocument(7, "OT-2026-7", "Mlekara Subotica d.o.o.", "Industrijska 3", "Subotica",
+                    "24000");
+    AddHostDocument(8, "OT-2026-8", "Pekara Niš d.o.o.", "Vožda Karađorđa 1", "Niš", "18000");
+    AddSeoDocument(1, "7", -1);
+    AddSeoDocument(2, "8", -1);
+    AddSeoDocument(3, "NULL", -1);
+    AddSeoDocument(4, "NULL", -1);
+    s_db->Exec(QStringLiteral("UPDATE seodocument SET transportationstartdate = "
+                              "'2026-12-04 10:15:00' WHERE seodocumentid IN (2, 3)"));
+    struct Case {
+        int id;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {1, "21.11.2026 08:30:00"}, // planned in the host document, not started yet
+        {2, "04.12.2026 10:15:00"}, // started: the service's start wins over the host's
+        {3, "04.12.2026 10:15:00"}, // started, not linked
+        {4, ""},
+    };
+    OpenAt(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), c.id));
+        EXPECT_EQ(List().Text(QStringLiteral("actualdespatchdatetime")),
+                  QLatin1String(c.shown));
     }
 }
 

@@ -200,7 +200,7 @@ TEST_F(SeoDmLookupsTest, OnlyADocumentOfTheSameTypeAndMatchingDirectionLinks)
     const Case cases[] = {
         {"W", -1, "W", 1, true},   {"W", -1, "J", 1, false}, {"W", -1, "W", -1, false},
         {"W", 1, "W", -1, true},   {"J", -1, "J", 1, true},  {"J", 1, "J", -1, true},
-        {"W", 0, "W", 0, true},    {"W", 0, "W", 1, false},  {"W", 1, "R", -1, false},
+        {"W", 0, "W", 0, false},   {"W", 0, "W", 1, false},  {"W", 1, "R", -1, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(seo::TSEODM::canMakeLink(QLatin1String(c.seoType), c.seoDirection,

@@ -1155,17 +1155,23 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
     };
     const Case cases[] = {
         {"own despatch advice not linked", nullptr, "cancel", 5'000'000'026, {}, "cli-key", 1,
-         seo::res::SEO_REQUEST_NEEDS_LINK + u'\n', 0},
+         QStringLiteral("Zahtev „storniranje otpremnice“ za dokument OTP-26/26 se ne šalje. ")
+             + seo::res::SEO_REQUEST_NEEDS_LINK + u'\n',
+         0},
         {"received despatch advice not linked", nullptr, "confirm", 5'000'000'027, {}, "cli-key",
-         1, seo::res::SEO_REQUEST_NEEDS_LINK + u'\n', 0},
+         1,
+         QStringLiteral("Zahtev „fizički prijem“ za dokument OTP-27/26 se ne šalje. ")
+             + seo::res::SEO_REQUEST_NEEDS_LINK + u'\n',
+         0},
         {"own despatch advice not sent", nullptr, "cancel", 5'000'000'029, {}, "cli-key", 1,
-         QStringLiteral("Zahtev „storniranje otpremnice“ ne šalje se za dokument OTP-29/26 u "
-                        "statusu „Primljeno“.\n"),
+         QStringLiteral("Zahtev „storniranje otpremnice“ za dokument OTP-29/26 se ne šalje. "
+                        "Zahtev se šalje za dokument u statusu „Poslato“, a ovaj je u statusu "
+                        "„Primljeno“.\n"),
          0},
         {"delivery before the start of transportation", nullptr, "confirm", 5'000'000'028, {},
          "cli-key", 1,
-         QStringLiteral("Zahtev „fizički prijem“ ne šalje se za dokument OTP-28/26: početak "
-                        "vožnje još nije prijavljen.\n"),
+         QStringLiteral("Zahtev „fizički prijem“ za dokument OTP-28/26 se ne šalje. ")
+             + seo::res::SEO_REASON_TRANSPORT_NOT_STARTED + u'\n',
          0},
         {"a receipt advice's answer about a despatch advice", nullptr, "accept", 5'000'000'021,
          {}, "cli-key", 1,
@@ -1174,9 +1180,8 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
          0},
         {"a rejection while an acceptance awaits its outcome", "accept", "reject", 5'000'000'023,
          {}, "cli-key", 1,
-         QStringLiteral("Zahtev „odbijanje prijemnice“ za dokument OTP-23/26 čeka ishod "
-                        "prethodnog zahteva iste vrste; ishod donose SEO promene (seo-cli "
-                        "fetch-changes).\n"),
+         QStringLiteral("Zahtev „odbijanje prijemnice“ za dokument OTP-23/26 se ne šalje. ")
+             + seo::res::SEO_REASON_REQUEST_AWAITED + u'\n',
          1},
         {"a missing file", nullptr, "start", 5'000'000'022,
          {QStringLiteral("--file"), missing}, "cli-key", 1,
@@ -1296,27 +1301,17 @@ TEST_F(CliCommandsRequestTest, ShowListsTheRequestsAndTheirOutcomesOnceFetched)
                     .match(out.left(requests + 1))
                     .hasMatch())
         << "the cancellation among the document's own events\n" << out.toStdString();
-    // Newest first, the times left out. The outcome and the record of one request may fall in
-    // the same millisecond, and the outcome then comes first.
+    // Newest first, the times left out.
     QString section = out.mid(requests + heading.size());
     section.remove(QRegularExpression(moment + u'\t'));
-    const auto eitherOrder = [](const QString &record, const QString &outcome) {
-        return QStringList{record + outcome, outcome + record};
-    };
     const QString failure =
         QStringLiteral("  Zahtev nije uspeo\t%1\n"
                        "    TransportationAlreadyStarted\tError\tPočetak prevoza po otpremnici "
                        "OTP-22/26 je već prijavljen.\n")
             .arg(start);
-    QStringList expected;
-    for (const QString &cancelled :
-         eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(cancel),
-                     QStringLiteral("  Zahtev je uspešan\t%1\n").arg(cancel))) {
-        for (const QString &failed :
-             eitherOrder(QStringLiteral("  Zahtev na čekanju\t%1\n").arg(start), failure))
-            expected << cancelled + failed;
-    }
-    EXPECT_TRUE(expected.contains(section)) << out.toStdString();
+    // One line per request: its outcome stands in place of the note that it was sent.
+    EXPECT_EQ(section, QStringLiteral("  Zahtev je uspešan\t%1\n").arg(cancel) + failure)
+        << out.toStdString();
 }
 
 // download-missing reads the XML of the received documents without details, one line each;

@@ -31,10 +31,11 @@ TEST_F(CurrentRowSnapshotTest, ReadsTheCurrentRowWithItsNullsAndPendingEdits)
     list.Open();
 
     const TRowSnapshot receipt{.Type = QStringLiteral("J"), .Direction = -1,
-                               .Status = QStringLiteral("Received"), .HasSeoId = true};
+                               .Status = QStringLiteral("Received"), .HasSeoId = true,
+                               .HasRow = true};
     const TRowSnapshot linked{.Type = QStringLiteral("W"), .Direction = std::nullopt,
                               .Status = QStringLiteral("Sent"), .DocumentId = 7,
-                              .HasTransportationStart = true};
+                              .HasTransportationStart = true, .HasRow = true};
     ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
     EXPECT_EQ(seo::CurrentRowSnapshot(list), receipt);
     ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 2));

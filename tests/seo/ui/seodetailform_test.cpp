@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -78,6 +79,35 @@ protected:
     }
 
     // Opens the list on the document of seodocumentid id and its form.
+    // The form with the tool tip of one of its buttons drawn below the button, as one picture:
+    // a tip is a window of its own, which a grab of the form leaves out, so its text is drawn
+    // in the tool tip's colours.
+    static void SaveTooltipScreenshot(QWidget &form, QWidget &button, const QString &name)
+    {
+        QLabel tip(button.toolTip());
+        tip.setWordWrap(true);
+        tip.setMargin(4);
+        tip.setFrameShape(QFrame::Box);
+        tip.setAutoFillBackground(true);
+        tip.setBackgroundRole(QPalette::ToolTipBase);
+        tip.setForegroundRole(QPalette::ToolTipText);
+        tip.setFixedWidth(360);
+        tip.resize(tip.sizeHint().expandedTo(QSize(360, tip.heightForWidth(360))));
+        QPixmap picture = form.grab();
+        {
+            const QPoint at = button.mapTo(&form, QPoint(button.width() / 2, button.height()));
+            QPainter painter(&picture);
+            const QPixmap tipPicture = tip.grab();
+            painter.drawPixmap(qMin(at.x(), picture.width() - tipPicture.width()),
+                               qMin(at.y() + 4, picture.height() - tipPicture.height()),
+                               tipPicture);
+        }
+        QLabel shown;
+        shown.setPixmap(picture);
+        shown.resize(picture.size());
+        SaveScreenshot(shown, name);
+    }
+
     std::unique_ptr<TSEODetailForm> OpenForm(int id)
     {
         if (!List().IsOpen())
@@ -192,6 +222,62 @@ TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
     ASSERT_TRUE(stored.next());
     EXPECT_EQ(stored.value(0).toLongLong(), 5'000'000'123);
     EXPECT_EQ(stored.value(1).toString(), QStringLiteral("SEO-1"));
+}
+
+// A button that cannot work is disabled and its tool tip says why and what to do; once it can
+// work, its tip is its caption again.
+TEST_F(SeoDetailFormTest, AButtonThatCannotWorkSaysWhy)
+{
+    namespace res = seo::res;
+    // The documents assigned to the company as carrier are listed with the switch on.
+    SEODM()->SetCarrierStatus(true);
+    AddSeoRow({.Id = 1, .Type = QStringLiteral("J"), .Direction = -1,
+               .Status = QStringLiteral("Received")});
+    AddSeoRow({.Id = 2, .Type = QStringLiteral("W"), .Direction = 1,
+               .Status = QStringLiteral("Received")});
+    AddSeoRow({.Id = 3, .Type = QStringLiteral("W"), .Direction = 0});
+    AddSeoRow({.Id = 4, .Type = QStringLiteral("J"), .Direction = 0,
+               .Status = QStringLiteral("Received")});
+    AddHostDespatch(5'000'000'123, QStringLiteral("P-2026-00017"));
+    AddSeoRow({.Id = 5, .Type = QStringLiteral("J"), .Direction = -1,
+               .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Received")});
+    struct Case {
+        const char *name;
+        int row;
+        QPushButton *TSEODetailForm::*button;
+        bool enabled;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"accept, unlinked", 1, &TSEODetailForm::AcceptReceiptButton, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"reject, unlinked", 1, &TSEODetailForm::RejectReceiptButton, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"delivery, unlinked", 2, &TSEODetailForm::deliveryConfirmationBtn, false,
+         res::SEO_REQUEST_NEEDS_LINK},
+        {"link, carrier's despatch advice", 3, &TSEODetailForm::ConnectDocumentButton, false,
+         res::SEO_REASON_CARRIER_NO_LINK},
+        {"xml, carrier's receipt advice", 4, &TSEODetailForm::DownloadXMLButton, false,
+         res::SEO_REASON_CARRIER_RECEIPT_ADVICE},
+        {"status, carrier's receipt advice", 4, &TSEODetailForm::CheckStatusButton, false,
+         res::SEO_REASON_CARRIER_RECEIPT_ADVICE},
+        {"xml, carrier's despatch advice", 3, &TSEODetailForm::DownloadXMLButton, true,
+         QStringLiteral("Preuzmi XML")},
+        {"accept, linked", 5, &TSEODetailForm::AcceptReceiptButton, true,
+         QStringLiteral("Prihvati")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = OpenForm(c.row);
+        QPushButton *button = (*form).*c.button;
+        ASSERT_TRUE(Shown(button));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->toolTip(), c.toolTip);
+        EXPECT_EQ(button->statusTip(), c.enabled ? QString() : c.toolTip);
+        if (c.row == 1 && c.button == &TSEODetailForm::AcceptReceiptButton)
+            SaveTooltipScreenshot(*form, *button, QStringLiteral("detail-form-disabled-reason.png"));
+        form->close();
+    }
 }
 
 TEST_F(SeoDetailFormTest, ALinkThatIsRefusedWarnsAndChangesNothing)
@@ -512,15 +598,16 @@ TEST_F(SeoDetailFormStatusTest, TheStateAtTheServiceShowsInADialogOrTheRefusalIn
         EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).last()[u"role"].toString(),
                   QStringLiteral("Supplier"));
     }
-    // A receipt advice asked as carrier: the service refuses, and the user reads why.
+    // A receipt advice the company only carries: the service would refuse it (403), so the
+    // check is not offered, and its button says why.
     auto form = OpenForm(2);
-    const ModalCloser closer;
     m_ui.ClearCalls();
+    const qsizetype asked = m_sandbox->Calls(QStringLiteral("DetailsById")).size();
+    EXPECT_FALSE(form->CheckStatusButton->isEnabled());
+    EXPECT_EQ(form->CheckStatusButton->toolTip(), seo::res::SEO_REASON_CARRIER_RECEIPT_ADVICE);
     form->CheckStatusButton->click();
-    EXPECT_TRUE(closer.Opened().isEmpty());
-    EXPECT_EQ(m_ui.MessageTexts(),
-              QStringList{QStringLiteral("HTTP Status Code 403 - Prevoznik nema pristup ovom "
-                                         "resursu.")});
+    EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).size(), asked);
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -1,6 +1,8 @@
 #include "modalcloser.h"
+#include "support/screenshot.h"
 #include "uifixture.h"
 
+#include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seoimages.h>
@@ -16,6 +18,8 @@
 #include <QMouseEvent>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QToolBar>
 #include <QTimer>
@@ -300,13 +304,15 @@ TEST_F(SeoViewerFormTest, ActionsHaveTheirCaptionsShortcutsAndStates)
         {m_form->CustomAdd, "CustomAdd", "Dodaj", "Ctrl+Ins", false, false},
         {m_form->OutboundAdd, "OutboundAdd", "Izlazni", "", true, true},
         {m_form->InboundAdd, "InboundAdd", "Ulazni", "", true, true},
-        {m_form->CustomEdit, "CustomEdit", "Uredi", "Ctrl+Return", true, true},
+        // Disabled: the list is empty.
+        {m_form->CustomEdit, "CustomEdit", "Uredi", "Ctrl+Return", false, true},
         {m_form->CustomDelete, "CustomDelete", "Izbriši", "Ctrl+Del", false, false},
         {m_form->GetChangesAction, "GetChangesAction", "SEO promene", "Ctrl+D", true, true},
         // Disabled: the list holds no received document without details.
         {m_form->GetXMLsAction, "GetXMLsAction", "XML datoteke", "Ctrl+X", false, true},
+        // Disabled: the exemptions are the host's tax rates.
         {m_form->TaxExemptionsAction, "TaxExemptionsAction", "Poreska oslobođenja", "Ctrl+N",
-         true, true},
+         false, true},
         {m_form->SubscribeAction, "SubscribeAction", "Pretplati se", "Ctrl+M", false, false},
         {m_form->SEOOptions, "SEOOptions", "Opcije", "Ctrl+O", true, true},
         {m_form->TaxExemptionsTB, "TaxExemptionsTB", "Razl. poreskog osl.", "", false, false},
@@ -323,6 +329,49 @@ TEST_F(SeoViewerFormTest, ActionsHaveTheirCaptionsShortcutsAndStates)
     }
     EXPECT_TRUE(
         m_form->CustomEdit->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Enter"))));
+}
+
+// A shown action that cannot work says why, on its tool button and, as the pointer rests on
+// it, in the status bar; once it can work, its tip is its caption again.
+TEST_F(SeoViewerFormTest, AnActionThatCannotWorkSaysWhy)
+{
+    m_form->resize(1200, 400);
+    m_form->show();
+    const auto button = [this](QAction *action) {
+        return qobject_cast<QToolButton *>(m_form->ActionTB()->widgetForAction(action));
+    };
+    struct Case {
+        const char *name;
+        QAction *action;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"edit, empty list", m_form->CustomEdit, seo::res::SEO_REASON_LIST_EMPTY},
+        {"xml files", m_form->GetXMLsAction, seo::res::SEO_REASON_NO_DOCUMENTS_WITHOUT_DETAILS},
+        {"tax exemptions", m_form->TaxExemptionsAction, seo::res::SEO_REASON_TAX_EXEMPTIONS},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.action->isEnabled());
+        EXPECT_EQ(c.action->toolTip(), c.reason);
+        EXPECT_EQ(c.action->statusTip(), c.reason);
+        if (QToolButton *face = button(c.action)) {
+            EXPECT_EQ(face->toolTip(), c.reason);
+            QStatusTipEvent tip(face->statusTip());
+            QApplication::sendEvent(face, &tip);
+            EXPECT_EQ(m_form->StatusBar()->currentMessage(), c.reason);
+        }
+    }
+    SaveScreenshot(*m_form, QStringLiteral("list-disabled-edit-reason.png"));
+    SEODM()->SeoDocumentZQ->Open();
+    EXPECT_FALSE(m_form->CustomEdit->isEnabled()) << "open, and still empty";
+    SEODM()->SeoDocumentZQ->Close();
+
+    AddSeoRow({.Id = 1, .Direction = -1});
+    SEODM()->SeoDocumentZQ->Open();
+    EXPECT_TRUE(m_form->CustomEdit->isEnabled());
+    EXPECT_EQ(m_form->CustomEdit->toolTip(), QStringLiteral("Uredi"));
+    EXPECT_EQ(m_form->CustomEdit->statusTip(), QString());
 }
 
 TEST_F(SeoViewerFormTest, ToolBarAndContextMenuHoldTheActionsInOrder)

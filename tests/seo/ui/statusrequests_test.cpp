@@ -22,10 +22,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -191,15 +193,20 @@ TEST_F(StatusRequestsTest, EachRequestGoesOutAndItsOutcomeComesBack)
         QList<Button> answers; // to the questions asked first
         QString comment;       // typed into the cancellation's query
         const char *status;    // the document's status after the fetch
+        QString kind;          // how the history names the request
     };
     const Case cases[] = {
         {"cancellation", 1, &TSEODetailForm::CancelDespatchButton, {Button::Yes},
-         QStringLiteral("Pogrešna količina"), "Cancelled"},
-        {"start of transportation", 2, &TSEODetailForm::TransportationStartBtn, {}, {}, "Sent"},
-        {"acceptance", 3, &TSEODetailForm::AcceptReceiptButton, {}, {}, "Accepted"},
-        {"rejection", 4, &TSEODetailForm::RejectReceiptButton, {Button::Yes}, {}, "Rejected"},
+         QStringLiteral("Pogrešna količina"), "Cancelled",
+         seo::res::REQUEST_KIND_CANCELLATION_CAPTION},
+        {"start of transportation", 2, &TSEODetailForm::TransportationStartBtn, {}, {}, "Sent",
+         seo::res::REQUEST_KIND_TRANSPORT_START_CAPTION},
+        {"acceptance", 3, &TSEODetailForm::AcceptReceiptButton, {}, {}, "Accepted",
+         seo::res::REQUEST_KIND_ACCEPTANCE_CAPTION},
+        {"rejection", 4, &TSEODetailForm::RejectReceiptButton, {Button::Yes}, {}, "Rejected",
+         seo::res::REQUEST_KIND_REJECTION_CAPTION},
         {"delivery confirmation", 5, &TSEODetailForm::deliveryConfirmationBtn, {}, {},
-         "Delivery confirmed"},
+         "Delivery confirmed", seo::res::REQUEST_KIND_DELIVERY_CAPTION},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +223,14 @@ TEST_F(StatusRequestsTest, EachRequestGoesOutAndItsOutcomeComesBack)
         button->click();
         EXPECT_EQ(m_ui.MessageTexts().last(), seo::res::REQUEST_SUCCESSFULLY_SENT);
         EXPECT_FALSE(button->isEnabled()) << "it waits for the outcome";
+        EXPECT_EQ(button->toolTip(), seo::res::SEO_REASON_REQUEST_AWAITED);
         EXPECT_EQ(History(*form), QStringList{QStringLiteral("DocumentRequest.Pending")});
+        const QString requestId = SEODM()->seoeventZQ->Value(QStringLiteral("requestId")).toString();
+        // The request's XML, kept under its identifier, is on the files page at once.
+        QStringList files;
+        for (int item = 0; item < form->FilesLB->count(); ++item)
+            files << form->FilesLB->item(item)->text();
+        EXPECT_EQ(files.filter(requestId).size(), 1) << files.join(u'\n').toStdString();
         EXPECT_EQ(form->userDBE->text(), QStringLiteral("Ana Jovanović"));
         form->close();
 
@@ -224,7 +238,19 @@ TEST_F(StatusRequestsTest, EachRequestGoesOutAndItsOutcomeComesBack)
         form = OpenForm(c.row);
         EXPECT_EQ(SEODM()->SeoDocumentZQ->Value(QStringLiteral("status")).toString(),
                   QLatin1String(c.status));
-        EXPECT_EQ(History(*form).first(), QStringLiteral("DocumentRequest.Succeeded"));
+        // One line for the request: its outcome in place of its wait, with its kind and id.
+        EXPECT_EQ(History(*form), QStringList{QStringLiteral("DocumentRequest.Succeeded")});
+        const QAbstractItemModel &grid = *form->HistoryFrame1->DBGrid->model();
+        EXPECT_EQ(grid.index(0, 2).data().toString(), c.kind);
+        EXPECT_EQ(grid.index(0, 3).data().toString(), requestId);
+        EXPECT_FALSE(form->HistoryFrame1->DBGrid->isColumnHidden(3));
+        if (c.row == 2) {
+            EXPECT_FALSE(form->actualdespatchDBE->text().isEmpty())
+                << "the confirmed start shows in the form";
+            EXPECT_FALSE(SEODM()->SeoDocumentZQ->Text(QStringLiteral("actualdespatchdatetime"))
+                             .isEmpty())
+                << "and in the list";
+        }
         if (c.row == 2) {
             form->PageControl()->setCurrentWidget(form->HistoryTS);
             SaveScreenshot(*form, QStringLiteral("request-history.png"));
