@@ -184,6 +184,9 @@ TEST_F(SeoDmTest, ALinkedDocumentsRouteFollowsTheGoods)
         EXPECT_EQ(List().Text(QStringLiteral("despatchaddress")), despatch);
         EXPECT_EQ(List().Text(QStringLiteral("deliveryaddress")), delivery);
         List().Cancel();
+    }
+}
+
 // The actual start of despatch is the start of transportation the service confirmed, linked or
 // not; before it, the one the host document's shipment holds.
 TEST_F(SeoDmTest, ListShowsTheConfirmedStartOfTransportation)
