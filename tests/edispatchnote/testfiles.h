@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edispatchnote/envelope.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QString>
@@ -29,5 +31,7 @@ testing::AssertionResult SchemaValid(const QByteArray &document, const QString &
 QByteArray DespatchAdvice(const QByteArray &body);
 // A UBL application response around the given body elements (the same namespaces bound).
 QByteArray ApplicationResponse(const QByteArray &body);
+// The document TUblWriter writes for the request, in memory; throws what the writer throws.
+QByteArray WrittenRequest(const edn::TRequest &request);
 
 } // namespace edntest

@@ -5,6 +5,7 @@
 #include <seo/store/filessource.h>
 #include <seo/store/seodm.h>
 
+#include <edispatchnote/attachmentrule.h>
 #include <edispatchnote/datetimes.h>
 #include <edispatchnote/iedispatchnote.h>
 #include <host/error.h>
@@ -62,6 +63,9 @@ StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyI
         m_request.Notes = QStringList{comment};
     if (transportationStart) {
         for (const QString &file : files) {
+            const QString refusal = edn::TAttachmentRule::Refusal(file);
+            if (!refusal.isEmpty())
+                throw host::Error(refusal);
             edn::TAdditionalDocumentReference reference;
             reference.Attachment.FileUri = host::FilePathToUri(file);
             m_request.AdditionalDocumentReferences.append(reference);

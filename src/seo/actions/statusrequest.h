@@ -22,8 +22,9 @@ class TSEODM;
 class StatusRequest {
 public:
     // Raises host::Error for a document without host document (its outcome could never be
-    // found) and for an issue date that is not a date. The identifier is the first one from
-    // moment on, a second at a time, that no request of the database has.
+    // found), for an issue date that is not a date, and, for a start of transportation, for a
+    // file the attachment rule refuses. The identifier is the first one from moment on, a
+    // second at a time, that no request of the database has.
     StatusRequest(const TSEODM &dm, int responseCode, const TCompanyInfoDesc &company,
                   const QString &comment = {}, const QStringList &files = {},
                   const QDateTime &moment = QDateTime::currentDateTime());

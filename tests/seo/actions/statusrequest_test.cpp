@@ -14,6 +14,8 @@
 #include <host/error.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -82,7 +84,12 @@ TEST_F(StatusRequestTest, EachRequestCarriesWhatItsKindNeeds)
         {3, 6, "", "REQDC-OT-3/26", "200300400", true},
     };
     SEODM()->SetSaveGenXML(false);
-    const QString file = QDir::temp().filePath(QStringLiteral("potpisana otpremnica.pdf"));
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("potpisana otpremnica.pdf"));
+    QFile scan(file);
+    ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+    scan.write("%PDF-1.4");
+    scan.close();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         At(c.row);

@@ -5,6 +5,7 @@
 
 #include <seo/domain/resourcestrings.h>
 
+#include <edispatchnote/attachmentrule.h>
 #include <edispatchnote/httptransport.h>
 
 #include <QDate>
@@ -996,6 +997,13 @@ TEST_F(CliCommandsRequestTest, StartSendsItsFilesInTheirOrder)
 TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
 {
     const QString missing = m_config.filePath(QStringLiteral("nema.pdf"));
+    // A file over the limit, whose bytes are never written.
+    const QString large = m_config.filePath(QStringLiteral("veliki.pdf"));
+    {
+        QFile sparse(large);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly)
+                    && sparse.resize(edn::TAttachmentRule::kMaxBytes + 1));
+    }
     struct Case {
         const char *name;
         const char *first; // a request of the document sent, and taken, before; nullptr: none
@@ -1035,6 +1043,9 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
         {"a missing file", nullptr, "start", 5'000'000'022,
          {QStringLiteral("--file"), missing}, "cli-key", 1,
          QStringLiteral("Datoteka %1 ne postoji.\n").arg(missing), 0},
+        {"a file over the limit", nullptr, "start", 5'000'000'022,
+         {QStringLiteral("--file"), large}, "cli-key", 1,
+         edn::TAttachmentRule::Refusal(large) + u'\n', 0},
         {"a key the service does not know", nullptr, "cancel", 5'000'000'021, {}, "tuđi-ključ", 1,
          QStringLiteral("Došlo je do greške!\nDetalj: API ključ nije ispravan ili je "
                         "istekao.\n"),
