@@ -23,6 +23,17 @@ edn::TParty Party(const QString &companyId, const QString &publicFundsUserNumber
     return party;
 }
 
+// "XmlInvalid TYPE-CODE-02 (Error): Tip otpremnice nije ispravan."
+QString BusinessMessageLine(const edn::TBusinessMessage &message)
+{
+    const QString code = QStringList{message.Code, message.XmlValidationCode}
+                             .join(QLatin1Char(' '))
+                             .trimmed();
+    const QString severity =
+        message.Severity.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(message.Severity);
+    return QStringLiteral("%1%2: %3").arg(code, severity, message.Details);
+}
+
 } // namespace
 
 StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyInfoDesc &company,
@@ -59,7 +70,8 @@ StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyI
         m_request.RequestId = m_requestId;
     m_request.Id = code + QLatin1Char('-') + number;
     m_request.IssueDate = edn::FromLocal(at);
-    if (cancellation)
+    // A cancellation without a reason goes without a note: an empty one says nothing.
+    if (cancellation && !comment.trimmed().isEmpty())
         m_request.Notes = QStringList{comment};
     if (transportationStart) {
         for (const QString &file : files) {
@@ -93,9 +105,15 @@ void StatusRequest::Post(edn::IEDispatchNote &service, const QString &apiKey) co
     int statusCode = 0;
     QString answer;
     edn::TProblemDetails problem;
-    if (!service.PostRequest(apiKey, m_requestId, m_request, m_output, statusCode, answer,
-                             problem))
-        throw host::Error(res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail));
+    if (service.PostRequest(apiKey, m_requestId, m_request, m_output, statusCode, answer,
+                            problem))
+        return;
+    // What the service found wrong, one message a line: the detail alone may name only the
+    // first.
+    QString text = res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail);
+    for (const edn::TBusinessMessage &message : std::as_const(problem.BusinessMessages))
+        text += QStringLiteral("\r\n") + BusinessMessageLine(message);
+    throw host::Error(text);
 }
 
 void StatusRequest::Record(const TSEODM &dm) const

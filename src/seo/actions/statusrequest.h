@@ -24,7 +24,7 @@ public:
     // Raises host::Error for a document without host document (its outcome could never be
     // found), for an issue date that is not a date, and, for a start of transportation, for a
     // file the attachment rule refuses. The identifier is the first one from moment on, a
-    // second at a time, that no request of the database has.
+    // second at a time, that no request of the database has. An empty comment makes no note.
     StatusRequest(const TSEODM &dm, int responseCode, const TCompanyInfoDesc &company,
                   const QString &comment = {}, const QStringList &files = {},
                   const QDateTime &moment = QDateTime::currentDateTime());
@@ -33,7 +33,8 @@ public:
     const edn::TRequest &Request() const { return m_request; }
     const edn::TOutput &Output() const { return m_output; }
 
-    // Sends the request; raises host::Error with the service's detail when it was not taken.
+    // Sends the request; raises host::Error with the service's detail, and each of its business
+    // messages on a line of its own, when it was not taken.
     // Reads nothing of the database.
     void Post(edn::IEDispatchNote &service, const QString &apiKey) const;
     // Notes the request sent as awaiting its outcome: the history shows it, and a request of

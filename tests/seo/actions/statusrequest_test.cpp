@@ -123,6 +123,27 @@ TEST_F(StatusRequestTest, EachRequestCarriesWhatItsKindNeeds)
     EXPECT_TRUE(uri.startsWith(QStringLiteral("file://"))) << uri.toStdString();
 }
 
+// A cancellation carries its reason as its note; without one it carries no note, not an empty
+// one.
+TEST_F(StatusRequestTest, ACancellationWithoutAReasonHasNoNote)
+{
+    struct Case {
+        const char *name;
+        QString comment;
+        QStringList notes;
+    };
+    const Case cases[] = {
+        {"a reason", QStringLiteral("Pogrešna količina"), {QStringLiteral("Pogrešna količina")}},
+        {"none", QString(), {}},
+        {"blanks only", QStringLiteral("  \t"), {}},
+    };
+    At(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatusRequest(*SEODM(), 1, m_company, c.comment).Request().Notes, c.notes);
+    }
+}
+
 // Without a host document a request's outcome could never be found, and without an issue date
 // the answered document cannot be named: nothing is made.
 TEST_F(StatusRequestTest, ADocumentWithoutHostDocumentOrIssueDateGetsNoRequest)
