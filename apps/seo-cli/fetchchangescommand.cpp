@@ -4,6 +4,7 @@
 #include "clioutput.h"
 #include "modulesession.h"
 
+#include <seo/domain/fetchperiod.h>
 #include <seo/sync/changefetcher.h>
 
 #include <edispatchnote/edispatchnoteclient.h>
@@ -33,6 +34,12 @@ int Run(const QStringList &arguments)
     const QDate last = parser.isSet(to) ? QDate::fromString(parser.value(to), Qt::ISODate) : first;
     if (!first.isValid() || !last.isValid() || last < first) {
         PrintError(QStringLiteral("the days must be valid dates, the first not after the last"));
+        return ExitUsage;
+    }
+    // The days the changes form lets a user choose.
+    const QString refused = seo::FetchPeriodRefusal(first, last, QDate::currentDate());
+    if (!refused.isEmpty()) {
+        PrintError(refused);
         return ExitUsage;
     }
     try {

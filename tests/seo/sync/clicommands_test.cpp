@@ -1314,7 +1314,8 @@ TEST_F(CliCommandsTest, ControlCharactersOfValuesAreEscapedInTheOutput)
     }
 }
 
-// Wrong values of options end with status 2 and the reason, before anything is started.
+// Wrong values of options end with status 2 and the reason, before anything is started:
+// the database port, and the days of fetch-changes, which are those the changes form takes.
 TEST_F(CliCommandsTest, WrongArgumentsEndWithStatusTwoAndTheReason)
 {
     const QString port = QStringLiteral("--port %1: port servera baze je ceo broj od 1 do 65535.");
@@ -1331,6 +1332,12 @@ TEST_F(CliCommandsTest, WrongArgumentsEndWithStatusTwoAndTheReason)
         {{QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--port"),
           QStringLiteral("65536")},
          port.arg(QStringLiteral("65536"))},
+        {{QStringLiteral("fetch-changes"), QStringLiteral("--from"), QStringLiteral("2100-01-01")},
+         QStringLiteral("Ne može se izabrati dan posle ")},
+        {{QStringLiteral("fetch-changes"), QStringLiteral("--from"), QStringLiteral("2026-10-01"),
+          QStringLiteral("--to"), QStringLiteral("2026-11-01")},
+         QStringLiteral("Period od 01.10.2026 do 01.11.2026 ima 32 dana, a može da obuhvati "
+                        "najviše 31 dan.\n")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
