@@ -1369,4 +1369,35 @@ TEST_F(CliCommandsTest, AnArgumentThatIsNotUtf8IsRefused)
     EXPECT_TRUE(m_sandbox->Calls().isEmpty());
 }
 
+// A feed that announces more changes than its pages deliver leaves the day not fetched whole:
+// the red line says so, and the run ends with status 1.
+TEST_F(CliCommandsTest, AFeedWhoseCountDoesNotAddUpEndsWithStatusOne)
+{
+    const QJsonObject change = Received(QStringLiteral("2026-12-01"), QStringLiteral("e9"),
+                                        QStringLiteral("OTP-9/26"));
+    const QJsonObject page{{QStringLiteral("items"), QJsonArray{change}},
+                           {QStringLiteral("totalCount"), 2'000'000'000}};
+    const edntest::TSandboxProcess sandbox(QJsonObject{
+        {QStringLiteral("apiKey"), QStringLiteral("cli-key")},
+        {QStringLiteral("faults"),
+         QJsonArray{QJsonObject{{QStringLiteral("call"), QStringLiteral("Changes")},
+                                {QStringLiteral("role"), QStringLiteral("Customer")},
+                                {QStringLiteral("page"), 0},
+                                {QStringLiteral("body"),
+                                 QString::fromUtf8(QJsonDocument(page).toJson())}}}}});
+    ASSERT_TRUE(sandbox.IsRunning());
+    QString out;
+    EXPECT_EQ(Run({QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                   QStringLiteral("2026-12-01"), QStringLiteral("--service-url"),
+                   sandbox.BaseUrl(), QStringLiteral("--api-key"), QStringLiteral("cli-key")},
+                  out),
+              1);
+    EXPECT_TRUE(out.contains(QStringLiteral("01.12.2026\t%1 Promene na %2, strana 2: servis "
+                                            "najavljuje 2000000000 promena, a njegove strane "
+                                            "su donele 1; dan nije preuzet ceo\n")
+                                 .arg(seo::res::SEO_GET_CHANGES_CALL_ERR,
+                                      seo::res::SEO_INBOUND_DOCS)))
+        << out.toStdString();
+}
+
 } // namespace
