@@ -1,17 +1,17 @@
 #include "benchdatabase.h"
 
+#include "benchrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 void Run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    EndWithBench(process);
     process.start(program, arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         BenchFail(program + QStringLiteral(" failed: ")
@@ -20,31 +20,37 @@ void Run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-void BenchFail(const QString &text)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
-    std::exit(1);
-}
-
 BenchDatabase::BenchDatabase(const QString &database)
     : m_name(database)
     , m_socket(qEnvironmentVariable("SEO_BENCH_MARIADB_SOCKET"))
 {
     if (m_socket.isEmpty())
         StartServer();
-    QProcess create;
-    create.start(QStringLiteral("mariadb"),
-                 ClientArguments() << QStringLiteral("-e")
-                                   << QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE "
-                                                     "DATABASE `%1` CHARACTER SET utf8mb4")
-                                          .arg(m_name));
-    if (!create.waitForFinished(60000) || create.exitCode() != 0)
-        BenchFail(QString::fromLocal8Bit(create.readAllStandardError()));
-    RunClientFile(QStringLiteral(SEO_DB_DIR "/host.sql"));
-    RunClientFile(QStringLiteral(SEO_DB_DIR "/module.sql"));
+    // The destructor does not run for an object not made: a failure from here stops the
+    // server itself.
+    try {
+        QProcess create;
+        create.start(QStringLiteral("mariadb"),
+                     ClientArguments() << QStringLiteral("-e")
+                                       << QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE "
+                                                         "DATABASE `%1` CHARACTER SET utf8mb4")
+                                              .arg(m_name));
+        if (!create.waitForFinished(60000) || create.exitCode() != 0)
+            BenchFail(QString::fromLocal8Bit(create.readAllStandardError()));
+        RunClientFile(QStringLiteral(SEO_DB_DIR "/host.sql"));
+        RunClientFile(QStringLiteral(SEO_DB_DIR "/module.sql"));
+    } catch (...) {
+        StopServer();
+        throw;
+    }
 }
 
 BenchDatabase::~BenchDatabase()
+{
+    StopServer();
+}
+
+void BenchDatabase::StopServer()
 {
     if (!m_folder)
         return;
@@ -76,6 +82,7 @@ void BenchDatabase::StartServer()
          QStringLiteral("--character-set-server=utf8mb4"),
          QStringLiteral("--collation-server=utf8mb4_unicode_ci"),
          QStringLiteral("--innodb-buffer-pool-size=512M")});
+    EndWithBench(m_server);
     m_server.start();
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (QFile::exists(m_socket) && Ping())

@@ -2,6 +2,8 @@
 
 // The database side of the benchmarks: a private server for the run (as ./run test starts one),
 // or the running one named by SEO_BENCH_MARIADB_SOCKET, and a fresh database with the schema.
+// The private server is stopped when the object goes, and with the benchmark's process should
+// that end first; failures go through BenchFail (benchrun.h).
 
 #include <QProcess>
 #include <QString>
@@ -9,9 +11,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-// Prints the reason and ends the benchmark.
-[[noreturn]] void BenchFail(const QString &text);
 
 class BenchDatabase {
 public:
@@ -30,6 +29,9 @@ public:
 
 private:
     void StartServer();
+    // Shuts the private server down, when there is one; what does not end in time is killed
+    // as m_server goes.
+    void StopServer();
     bool Ping() const;
 
     QString m_name;

@@ -4,6 +4,7 @@
 // imports the document for a row of its own into the same database; the best of 5 rounds is
 // printed, with the commits each import made.
 #include "benchdatabase.h"
+#include "benchrun.h"
 #include "benchdocument.h"
 
 #include <seo/actions/documentxml.h>
@@ -67,102 +68,106 @@ qint64 Commits(const QSqlDatabase &connection)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const BenchDatabase database(QStringLiteral("seo_import_bench"));
-    host::ConnectionSettings settings;
-    settings.Socket = database.Socket();
-    settings.Database = database.Name();
-    host::SecurityService security(settings, QStringLiteral("bench"));
-    security.Prepare();
-    const QSqlDatabase connection = security.Connection();
-    FillHostTables(connection);
-    if (!security.LogIn(1))
-        BenchFail(QStringLiteral("user 1 was not written"));
+    return RunBench([&] {
+        const BenchDatabase database(QStringLiteral("seo_import_bench"));
+        host::ConnectionSettings settings;
+        settings.Socket = database.Socket();
+        settings.Database = database.Name();
+        host::SecurityService security(settings, QStringLiteral("bench"));
+        security.Prepare();
+        const QSqlDatabase connection = security.Connection();
+        FillHostTables(connection);
+        if (!security.LogIn(1))
+            BenchFail(QStringLiteral("user 1 was not written"));
 
-    seo::InitializeModule();
-    auto console = std::make_shared<host::HostConsole>();
-    host::ScriptedUserInteraction ui;
-    console->Register(host::ISecurityService::IID, &security);
-    console->Register(host::IUserInteraction::IID, &ui);
-    seo::SetGlobalConsole(console);
-    seo::TSEODM &dm = *seo::SEODM();
-    dm.SetZConnection(security.Connection());
+        seo::InitializeModule();
+        auto console = std::make_shared<host::HostConsole>();
+        host::ScriptedUserInteraction ui;
+        console->Register(host::ISecurityService::IID, &security);
+        console->Register(host::IUserInteraction::IID, &ui);
+        seo::SetGlobalConsole(console);
+        seo::TSEODM &dm = *seo::SEODM();
+        dm.SetZConnection(security.Connection());
 
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        BenchFail(QStringLiteral("no temporary folder"));
-    QByteArray xml = benchdocument::Header() + benchdocument::PartiesAndShipment();
-    for (int n = 1; n <= Lines; ++n)
-        xml += benchdocument::Line(n);
-    xml += benchdocument::End();
-    const QString path = folder.filePath(QStringLiteral("document.xml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size())
-        BenchFail(QStringLiteral("cannot write ") + path);
-    file.close();
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            BenchFail(QStringLiteral("no temporary folder"));
+        QByteArray xml = benchdocument::Header() + benchdocument::PartiesAndShipment();
+        for (int n = 1; n <= Lines; ++n)
+            xml += benchdocument::Line(n);
+        xml += benchdocument::End();
+        const QString path = folder.filePath(QStringLiteral("document.xml"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size())
+            BenchFail(QStringLiteral("cannot write ") + path);
+        file.close();
 
-    edn::TEDispatchNoteClient client{edn::TServiceSettings{}};
-    seo::TImportQuestions questions;
-    int asked = 0;
-    questions.Ask = [&asked](const QString &) {
-        ++asked;
-        return true;
-    };
-    questions.Tell = [](const QString &) {};
+        edn::TEDispatchNoteClient client{edn::TServiceSettings{}};
+        seo::TImportQuestions questions;
+        int asked = 0;
+        questions.Ask = [&asked](const QString &) {
+            ++asked;
+            return true;
+        };
+        questions.Tell = [](const QString &) {};
 
-    qint64 bestParse = -1;
-    qint64 bestImport = -1;
-    qint64 commits = 0;
-    for (int round = 1; round <= Rounds; ++round) {
-        Exec(connection, QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, "
-                                        "seodirection, `number`, status, userid) VALUES "
-                                        "(%1, 'bench-%1', 'W', 1, 'OT-BENCH/26', 'Received', 1)")
-                             .arg(round));
-        seo::SqlDataSet &list = *dm.SeoDocumentZQ;
-        list.Close();
-        list.Open();
-        list.WaitForRows();
-        if (!list.Locate(QStringLiteral("seodocumentid"), round))
-            BenchFail(QStringLiteral("the row is not listed"));
+        qint64 bestParse = -1;
+        qint64 bestImport = -1;
+        qint64 commits = 0;
+        for (int round = 1; round <= Rounds; ++round) {
+            Exec(connection,
+                 QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, "
+                                "seodirection, `number`, status, userid) VALUES "
+                                "(%1, 'bench-%1', 'W', 1, 'OT-BENCH/26', 'Received', 1)")
+                     .arg(round));
+            seo::SqlDataSet &list = *dm.SeoDocumentZQ;
+            list.Close();
+            list.Open();
+            list.WaitForRows();
+            if (!list.Locate(QStringLiteral("seodocumentid"), round))
+                BenchFail(QStringLiteral("the row is not listed"));
 
-        QElapsedTimer timer;
-        timer.start();
-        edn::TEnvelope envelope;
-        envelope.Body.Request = seo::ReadDocumentXml(client, path);
-        const qint64 parseMs = timer.elapsed();
-        if (envelope.Body.Request.Lines.size() != Lines)
-            BenchFail(QStringLiteral("the document read has %1 lines")
-                          .arg(envelope.Body.Request.Lines.size()));
+            QElapsedTimer timer;
+            timer.start();
+            edn::TEnvelope envelope;
+            envelope.Body.Request = seo::ReadDocumentXml(client, path);
+            const qint64 parseMs = timer.elapsed();
+            if (envelope.Body.Request.Lines.size() != Lines)
+                BenchFail(QStringLiteral("the document read has %1 lines")
+                              .arg(envelope.Body.Request.Lines.size()));
 
-        const qint64 commitsBefore = Commits(connection);
-        timer.restart();
-        std::optional<seo::TImportedDocument> imported;
-        try {
-            imported = dm.ImportDocumentData(envelope, questions);
-        } catch (const host::Error &error) {
-            BenchFail(error.Text());
+            const qint64 commitsBefore = Commits(connection);
+            timer.restart();
+            std::optional<seo::TImportedDocument> imported;
+            try {
+                imported = dm.ImportDocumentData(envelope, questions);
+            } catch (const host::Error &error) {
+                BenchFail(error.Text());
+            }
+            const qint64 importMs = timer.elapsed();
+            commits = Commits(connection) - commitsBefore;
+            if (!imported)
+                BenchFail(QStringLiteral("the import was cancelled"));
+            QSqlQuery matched(connection);
+            matched.exec(QStringLiteral("SELECT COUNT(productid) FROM documentitem "
+                                        "WHERE documentid = %1")
+                             .arg(imported->DocumentId));
+            if (!matched.next() || matched.value(0).toInt() != Lines)
+                BenchFail(QStringLiteral("not every line was matched with its product"));
+            bestParse = bestParse < 0 ? parseMs : std::min(bestParse, parseMs);
+            bestImport = bestImport < 0 ? importMs : std::min(bestImport, importMs);
         }
-        const qint64 importMs = timer.elapsed();
-        commits = Commits(connection) - commitsBefore;
-        if (!imported)
-            BenchFail(QStringLiteral("the import was cancelled"));
-        QSqlQuery matched(connection);
-        matched.exec(QStringLiteral("SELECT COUNT(productid) FROM documentitem WHERE documentid = %1")
-                         .arg(imported->DocumentId));
-        if (!matched.next() || matched.value(0).toInt() != Lines)
-            BenchFail(QStringLiteral("not every line was matched with its product"));
-        bestParse = bestParse < 0 ? parseMs : std::min(bestParse, parseMs);
-        bestImport = bestImport < 0 ? importMs : std::min(bestImport, importMs);
-    }
-    seo::FinalizeModule();
+        seo::FinalizeModule();
 
-    std::printf("document: %d lines, %.2f MB (best of %d rounds)\n", Lines,
-                double(xml.size()) / 1e6, Rounds);
-    std::printf("parse (ReadDocumentXml):             %6lld ms\n",
-                static_cast<long long>(bestParse));
-    std::printf("import (ImportDocumentData):         %6lld ms (target: under 1000)\n",
-                static_cast<long long>(bestImport));
-    std::printf("commits per import:                  %6lld (target: 1)\n",
-                static_cast<long long>(commits));
-    std::printf("questions asked:                     %6d\n", asked);
-    return 0;
+        std::printf("document: %d lines, %.2f MB (best of %d rounds)\n", Lines,
+                    double(xml.size()) / 1e6, Rounds);
+        std::printf("parse (ReadDocumentXml):             %6lld ms\n",
+                    static_cast<long long>(bestParse));
+        std::printf("import (ImportDocumentData):         %6lld ms (target: under 1000)\n",
+                    static_cast<long long>(bestImport));
+        std::printf("commits per import:                  %6lld (target: 1)\n",
+                    static_cast<long long>(commits));
+        std::printf("questions asked:                     %6d\n", asked);
+        return 0;
+    });
 }

@@ -6,6 +6,7 @@
 // application responses. Each round starts from the same stored state (the earlier page merged,
 // not timed); the best of 5 rounds is printed for both.
 #include "benchdatabase.h"
+#include "benchrun.h"
 
 #include <seo/sync/changemerge.h>
 
@@ -185,47 +186,49 @@ void BulkLoad(const QSqlDatabase &connection, const QList<TableRows> &tables)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const BenchDatabase database(QStringLiteral("seo_merge_bench"));
-    host::ConnectionSettings settings;
-    settings.Socket = database.Socket();
-    settings.Database = database.Name();
-    host::SecurityService security(settings, QStringLiteral("bench"));
-    security.Prepare();
-    const QSqlDatabase connection = security.Connection();
+    return RunBench([&] {
+        const BenchDatabase database(QStringLiteral("seo_merge_bench"));
+        host::ConnectionSettings settings;
+        settings.Socket = database.Socket();
+        settings.Database = database.Name();
+        host::SecurityService security(settings, QStringLiteral("bench"));
+        security.Prepare();
+        const QSqlDatabase connection = security.Connection();
 
-    QStringList adviceIds;
-    const TBusinessChangePublicModelFilterResponse earlier = EarlierPage(adviceIds);
-    const TBusinessChangePublicModelFilterResponse page = PageUnderTest(adviceIds);
+        QStringList adviceIds;
+        const TBusinessChangePublicModelFilterResponse earlier = EarlierPage(adviceIds);
+        const TBusinessChangePublicModelFilterResponse page = PageUnderTest(adviceIds);
 
-    qint64 bestMerge = -1;
-    qint64 bestBulk = -1;
-    for (int round = 0; round < Rounds; ++round) {
-        ClearTables(connection);
-        seo::ChangeMerge(connection).MergePage(1, earlier);
-        QElapsedTimer timer;
-        timer.start();
-        const seo::ChangeMerge::Result merged = seo::ChangeMerge(connection).MergePage(1, page);
-        const qint64 mergeMs = timer.elapsed();
-        if (merged.Merged != page.Items.size())
-            BenchFail(QStringLiteral("only %1 changes merged: %2")
-                          .arg(merged.Merged)
-                          .arg(merged.Failures.value(0)));
+        qint64 bestMerge = -1;
+        qint64 bestBulk = -1;
+        for (int round = 0; round < Rounds; ++round) {
+            ClearTables(connection);
+            seo::ChangeMerge(connection).MergePage(1, earlier);
+            QElapsedTimer timer;
+            timer.start();
+            const seo::ChangeMerge::Result merged = seo::ChangeMerge(connection).MergePage(1, page);
+            const qint64 mergeMs = timer.elapsed();
+            if (merged.Merged != page.Items.size())
+                BenchFail(QStringLiteral("only %1 changes merged: %2")
+                              .arg(merged.Merged)
+                              .arg(merged.Failures.value(0)));
 
-        const QList<TableRows> rows = ReadTables(connection);
-        ClearTables(connection);
-        timer.restart();
-        BulkLoad(connection, rows);
-        const qint64 bulkMs = timer.elapsed();
-        bestMerge = bestMerge < 0 ? mergeMs : std::min(bestMerge, mergeMs);
-        bestBulk = bestBulk < 0 ? bulkMs : std::min(bestBulk, bulkMs);
-    }
-    std::printf("changes in the page:                 %lld (best of %d rounds)\n",
-                static_cast<long long>(page.Items.size()), Rounds);
-    std::printf("merge of the page:                   %6lld ms (target: under 500)\n",
-                static_cast<long long>(bestMerge));
-    std::printf("bulk load of the same rows:          %6lld ms\n",
-                static_cast<long long>(bestBulk));
-    std::printf("ratio merge / bulk load:             %6.1f (target: at most 5)\n",
-                double(bestMerge) / double(std::max<qint64>(bestBulk, 1)));
-    return 0;
+            const QList<TableRows> rows = ReadTables(connection);
+            ClearTables(connection);
+            timer.restart();
+            BulkLoad(connection, rows);
+            const qint64 bulkMs = timer.elapsed();
+            bestMerge = bestMerge < 0 ? mergeMs : std::min(bestMerge, mergeMs);
+            bestBulk = bestBulk < 0 ? bulkMs : std::min(bestBulk, bulkMs);
+        }
+        std::printf("changes in the page:                 %lld (best of %d rounds)\n",
+                    static_cast<long long>(page.Items.size()), Rounds);
+        std::printf("merge of the page:                   %6lld ms (target: under 500)\n",
+                    static_cast<long long>(bestMerge));
+        std::printf("bulk load of the same rows:          %6lld ms\n",
+                    static_cast<long long>(bestBulk));
+        std::printf("ratio merge / bulk load:             %6.1f (target: at most 5)\n",
+                    double(bestMerge) / double(std::max<qint64>(bestBulk, 1)));
+        return 0;
+    });
 }

@@ -6,6 +6,7 @@
 // came out byte for byte, and prints the document's size, the time, and the process's peak
 // resident memory (VmHWM) before and after the reading.
 #include "benchdocument.h"
+#include "peakmemory.h"
 
 #include "edispatchnote/edispatchnoteclient.h"
 
@@ -18,8 +19,6 @@
 #include <QUrl>
 
 #include <cstdio>
-
-#include <malloc.h>
 
 namespace {
 
@@ -41,31 +40,6 @@ constexpr qsizetype kLineBytes = 57;
 double Megabytes(qint64 bytes)
 {
     return static_cast<double>(bytes) / 1e6;
-}
-
-// The peak resident memory of this process so far, in bytes; -1 when the system does not say.
-qint64 PeakMemory()
-{
-    // Files of /proc have no size: read to the end rather than asking atEnd().
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Starts the peak over from the memory in use now (Linux 4.0 and later), so that the figure
-// after the reading is the reading's own and not the generator's, whose freed memory goes
-// back to the system first.
-void ResetPeakMemory()
-{
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 QByteArray Reference(int number)

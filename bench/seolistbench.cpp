@@ -15,6 +15,8 @@
 // The server: SEO_BENCH_MARIADB_SOCKET names a running one; otherwise a private server is
 // started in a temporary folder and stopped at the end.
 #include "benchdatabase.h"
+#include "benchrun.h"
+#include "peakmemory.h"
 
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -29,7 +31,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QProcess>
 #include <QSqlError>
@@ -123,19 +124,6 @@ void FillDocuments(const QSqlDatabase &connection, int from, int to)
     };
     for (const QString &sql : statements)
         Exec(query, sql);
-}
-
-// The peak resident memory of this process, in megabytes.
-double PeakMemoryMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 double Median(std::vector<double> values)
@@ -248,54 +236,56 @@ int main(int argc, char **argv)
     // Each figure shows as it is measured, into a file too.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
-    std::vector<int> sizes;
-    for (const QString &argument : app.arguments().mid(1))
-        sizes.push_back(argument.toInt());
-    if (sizes.empty())
-        sizes = {100000, 1000000};
-    std::sort(sizes.begin(), sizes.end());
+    return RunBench([&] {
+        std::vector<int> sizes;
+        for (const QString &argument : app.arguments().mid(1))
+            sizes.push_back(argument.toInt());
+        if (sizes.empty())
+            sizes = {100000, 1000000};
+        std::sort(sizes.begin(), sizes.end());
 
-    const BenchDatabase db(Database);
+        const BenchDatabase db(Database);
 
-    host::ConnectionSettings settings;
-    settings.Socket = db.Socket();
-    settings.Database = db.Name();
-    host::SecurityService security(settings, QStringLiteral("bench"));
-    security.Prepare();
-    FillHostTables(security.Connection());
-    if (!security.LogIn(1))
-        BenchFail(QStringLiteral("user 1 was not written"));
+        host::ConnectionSettings settings;
+        settings.Socket = db.Socket();
+        settings.Database = db.Name();
+        host::SecurityService security(settings, QStringLiteral("bench"));
+        security.Prepare();
+        FillHostTables(security.Connection());
+        if (!security.LogIn(1))
+            BenchFail(QStringLiteral("user 1 was not written"));
 
-    seo::InitializeModule();
-    auto console = std::make_shared<host::HostConsole>();
-    host::ScriptedUserInteraction ui;
-    console->Register(host::ISecurityService::IID, &security);
-    console->Register(host::IUserInteraction::IID, &ui);
-    seo::SetGlobalConsole(console);
-    seo::TSEODM &dm = *seo::SEODM();
-    dm.SetZConnection(security.Connection());
-    // Documents assigned to the company are listed too, so that the list holds every row.
-    dm.SetCarrierStatus(true);
-    {
-        seo::TSEOViewerForm viewer;
-        viewer.resize(1280, 720);
-        viewer.show();
-        QCoreApplication::processEvents();
-        int filled = 0;
-        for (const int size : sizes) {
-            QElapsedTimer fill;
-            fill.start();
+        seo::InitializeModule();
+        auto console = std::make_shared<host::HostConsole>();
+        host::ScriptedUserInteraction ui;
+        console->Register(host::ISecurityService::IID, &security);
+        console->Register(host::IUserInteraction::IID, &ui);
+        seo::SetGlobalConsole(console);
+        seo::TSEODM &dm = *seo::SEODM();
+        dm.SetZConnection(security.Connection());
+        // Documents assigned to the company are listed too, so that the list holds every row.
+        dm.SetCarrierStatus(true);
+        {
+            seo::TSEOViewerForm viewer;
+            viewer.resize(1280, 720);
+            viewer.show();
+            QCoreApplication::processEvents();
+            int filled = 0;
+            for (const int size : sizes) {
+                QElapsedTimer fill;
+                fill.start();
+                dm.SeoDocumentZQ->Close();
+                FillDocuments(security.Connection(), filled + 1, size);
+                filled = size;
+                std::printf("\nseodocument filled to %d rows in %.1f s\n", size,
+                            fill.elapsed() / 1000.0);
+                Measure(db, dm, viewer, size);
+            }
             dm.SeoDocumentZQ->Close();
-            FillDocuments(security.Connection(), filled + 1, size);
-            filled = size;
-            std::printf("\nseodocument filled to %d rows in %.1f s\n", size,
-                        fill.elapsed() / 1000.0);
-            Measure(db, dm, viewer, size);
         }
-        dm.SeoDocumentZQ->Close();
-    }
-    seo::FinalizeModule();
-    std::printf("\npeak memory (VmHWM):                %8.0f MB (target < 300)\n",
-                PeakMemoryMB());
-    return 0;
+        seo::FinalizeModule();
+        std::printf("\npeak memory (VmHWM):                %8.0f MB (target < 300)\n",
+                    static_cast<double>(PeakMemory()) / (1024.0 * 1024.0));
+        return 0;
+    });
 }

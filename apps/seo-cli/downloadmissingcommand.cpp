@@ -23,7 +23,7 @@ int Run(const QStringList &arguments)
     parser.addOption(pause);
     ModuleSession::AddOptions(parser);
     bool pauseIsNumber = false;
-    if (!parser.parse(QStringList{QStringLiteral("download-missing")} + arguments)
+    if (!ModuleSession::Parse(parser, QStringLiteral("download-missing"), arguments)
         || !parser.positionalArguments().isEmpty())
         return ExitUsage;
     const int pauseMs = parser.value(pause).toInt(&pauseIsNumber);
@@ -42,9 +42,9 @@ int Run(const QStringList &arguments)
                          [&read](int, const seo::TXMLFileStatus &status) {
                              if (status.Ok())
                                  ++read;
-                             PrintLine((status.Ok() ? QStringLiteral("OK\t")
-                                                    : QStringLiteral("GREŠKA\t"))
-                                       + status.LogText());
+                             PrintCells({status.Ok() ? QStringLiteral("OK")
+                                                     : QStringLiteral("GREŠKA"),
+                                         status.LogText()});
                          });
         const int failures = run.Run();
         PrintLine(QStringLiteral("Preuzeto: %1, grešaka: %2").arg(read).arg(failures));

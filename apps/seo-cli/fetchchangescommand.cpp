@@ -4,6 +4,7 @@
 #include "clioutput.h"
 #include "modulesession.h"
 
+#include <seo/domain/fetchperiod.h>
 #include <seo/sync/changefetcher.h>
 
 #include <edispatchnote/edispatchnoteclient.h>
@@ -26,13 +27,19 @@ int Run(const QStringList &arguments)
                                 QStringLiteral("yyyy-mm-dd"));
     parser.addOptions({from, to});
     ModuleSession::AddOptions(parser);
-    if (!parser.parse(QStringList{QStringLiteral("fetch-changes")} + arguments)
+    if (!ModuleSession::Parse(parser, QStringLiteral("fetch-changes"), arguments)
         || !parser.positionalArguments().isEmpty() || !parser.isSet(from))
         return ExitUsage;
     const QDate first = QDate::fromString(parser.value(from), Qt::ISODate);
     const QDate last = parser.isSet(to) ? QDate::fromString(parser.value(to), Qt::ISODate) : first;
     if (!first.isValid() || !last.isValid() || last < first) {
-        std::fprintf(stderr, "the days must be valid dates, the first not after the last\n");
+        PrintError(QStringLiteral("the days must be valid dates, the first not after the last"));
+        return ExitUsage;
+    }
+    // The days the changes form lets a user choose.
+    const QString refused = seo::FetchPeriodRefusal(first, last, QDate::currentDate());
+    if (!refused.isEmpty()) {
+        PrintError(refused);
         return ExitUsage;
     }
     try {
@@ -40,7 +47,7 @@ int Run(const QStringList &arguments)
         edn::TEDispatchNoteClient service(session.ServiceSettings());
         seo::ChangeFetcher fetcher(service, session.ApiKey(), session.ConnectionName());
         QObject::connect(&fetcher, &seo::ChangeFetcher::LogLine, [](const seo::FetchLogLine &line) {
-            std::printf("%s\t%s\n", qPrintable(line.Date), line.Message.toUtf8().constData());
+            PrintCells({line.Date, line.Message});
             std::fflush(stdout);
         });
         // Anything not stored (a failed call, an unreadable answer, a change the database
@@ -50,8 +57,7 @@ int Run(const QStringList &arguments)
         const QString days = first == last ? first.toString(format)
                                            : first.toString(format) + QStringLiteral(" – ")
                                                  + last.toString(format);
-        std::printf("%s\t%s\n", days.toUtf8().constData(),
-                    fetcher.Tally().Summary().toUtf8().constData());
+        PrintCells({days, fetcher.Tally().Summary()});
         return complete ? ExitComplete : ExitIncomplete;
     } catch (const host::Error &error) {
         PrintError(error.Text());

@@ -70,7 +70,7 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
     const std::optional<seo::TImportedDocument> imported = dm.ImportDocumentData(envelope, questions);
     if (!imported)
         throw host::Error(seo::res::SEO_DOC_IMPORT_CANCELED);
-    PrintLine(QStringLiteral("%1\t%2").arg(imported->DocumentId).arg(imported->Number));
+    PrintCells({QString::number(imported->DocumentId), imported->Number});
 }
 
 int Run(const QStringList &arguments)

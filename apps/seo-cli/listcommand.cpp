@@ -18,7 +18,7 @@ int Run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     ModuleSession::AddOptions(parser);
-    if (!parser.parse(QStringList{QStringLiteral("list")} + arguments)
+    if (!ModuleSession::Parse(parser, QStringLiteral("list"), arguments)
         || !parser.positionalArguments().isEmpty())
         return ExitUsage;
     const std::unique_ptr<ModuleSession> session = ModuleSession::Start(parser);
@@ -40,7 +40,7 @@ int Run(const QStringList &arguments)
             QStringList cells;
             for (const int column : columns)
                 cells << list.TextAt(row, column).simplified();
-            PrintLine(cells.join(QLatin1Char('\t')));
+            PrintCells(cells);
         }
         return ExitComplete;
     } catch (const host::Error &error) {

@@ -1,5 +1,6 @@
 // seo-cli: headless commands over the module's code, one subcommand per task.
 #include "clicommand.h"
+#include "clioutput.h"
 #include "downloadcommand.h"
 #include "downloadmissingcommand.h"
 #include "fetchchangescommand.h"
@@ -14,6 +15,7 @@
 
 #include <host/coreapplication.h>
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -57,6 +59,19 @@ int Usage(const QList<TCliCommand> &commands)
     return ExitUsage;
 }
 
+// Arguments are read as UTF-8, and bytes that are not would be replaced on the way: a comment
+// sent to the service, say, would not be the one written. Empty when every argument is UTF-8.
+QString NotUtf8(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!QByteArrayView(argv[i]).isValidUtf8())
+            return QStringLiteral("Argument „%1“ nije ispravan UTF-8 tekst, pa se ne koristi; "
+                                  "navedite ga u kodnoj strani UTF-8.")
+                .arg(QString::fromUtf8(argv[i]));
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,6 +81,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("seo-cli"));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QList<TCliCommand> commands = Commands();
+    if (const QString wrong = NotUtf8(argc, argv); !wrong.isEmpty()) {
+        PrintError(wrong);
+        return ExitUsage;
+    }
     if (arguments.isEmpty())
         return Usage(commands);
     if (arguments.first() == u"--help" || arguments.first() == u"-h") {

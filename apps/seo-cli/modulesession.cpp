@@ -33,7 +33,7 @@ QString Value(const QCommandLineParser &parser, const QString &option, const QSe
 
 void Warn(const QString &text)
 {
-    std::fprintf(stderr, "upozorenje: %s\n", text.toUtf8().constData());
+    PrintError(QStringLiteral("upozorenje: ") + text);
 }
 
 // A secret from the command line (visible to every user of the machine, so it is taken with a
@@ -88,6 +88,25 @@ void ModuleSession::AddOptions(QCommandLineParser &parser)
                                     "of the settings file)."),
          QStringLiteral("id")},
     });
+}
+
+bool ModuleSession::Parse(QCommandLineParser &parser, const QString &command,
+                          const QStringList &arguments)
+{
+    if (!parser.parse(QStringList{command} + arguments)) {
+        PrintError(parser.errorText());
+        return false;
+    }
+    if (parser.isSet(OptionPort)) {
+        bool isNumber = false;
+        const int port = parser.value(OptionPort).toInt(&isNumber);
+        if (!isNumber || port < 1 || port > 65535) {
+            PrintError(QStringLiteral("--port %1: port servera baze je ceo broj od 1 do 65535.")
+                           .arg(parser.value(OptionPort)));
+            return false;
+        }
+    }
+    return true;
 }
 
 ModuleSession::ModuleSession(const QCommandLineParser &parser)

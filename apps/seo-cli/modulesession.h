@@ -22,6 +22,10 @@ class ModuleSession {
 public:
     // Adds the options the session understands to a command's parser.
     static void AddOptions(QCommandLineParser &parser);
+    // Parses a command's arguments (after its name) with parser, and checks the values of the
+    // session's options; false for wrong arguments, the reason of a wrong value printed.
+    static bool Parse(QCommandLineParser &parser, const QString &command,
+                      const QStringList &arguments);
     // Connects to the database, logs the user in and reads the module's settings; raises
     // host::Error, also for a user the host does not know.
     explicit ModuleSession(const QCommandLineParser &parser);

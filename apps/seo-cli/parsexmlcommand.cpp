@@ -1,5 +1,7 @@
 #include "parsexmlcommand.h"
 
+#include "clioutput.h"
+
 #include "edispatchnote/edispatchnoteclient.h"
 #include "edispatchnote/recordjson.h"
 
@@ -34,7 +36,7 @@ int Run(const QStringList &arguments)
     }
     edn::TProblemDetails problem;
     if (!edn::TEDispatchNoteClient().ParseXML(file, envelope, problem)) {
-        std::fprintf(stderr, "%s\n", problem.Detail.toUtf8().constData());
+        PrintError(problem.Detail);
         return 1;
     }
     const QByteArray json =

@@ -15,7 +15,6 @@
 #include <host/error.h>
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -56,23 +55,6 @@ struct TRequestInput {
     QStringList Files;
 };
 
-// The files as absolute paths; raises host::Error for one that cannot be read.
-QStringList ReadableFiles(const QStringList &files)
-{
-    QStringList paths;
-    for (const QString &file : files) {
-        const QFileInfo info(file);
-        if (!info.exists())
-            throw host::Error(QStringLiteral("Datoteka %1 ne postoji.")
-                                  .arg(QDir::toNativeSeparators(file)));
-        if (!info.isFile() || !info.isReadable())
-            throw host::Error(QStringLiteral("Datoteka %1 ne može da se pročita.")
-                                  .arg(QDir::toNativeSeparators(file)));
-        paths << info.absoluteFilePath();
-    }
-    return paths;
-}
-
 // The steps of the detail form's SendRequest, without its questions.
 void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSession &session)
 {
@@ -85,7 +67,10 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
     const QString refusal = RequestRefusal(kind.Action, kind.Name, list, row);
     if (!refusal.isEmpty())
         throw host::Error(refusal);
-    const QStringList files = ReadableFiles(input.Files);
+    // The files as absolute paths; the status request refuses those that cannot go.
+    QStringList files;
+    for (const QString &file : input.Files)
+        files << QFileInfo(file).absoluteFilePath();
     seo::TCompanyInfoDesc company;
     dm.GetCompanyInfo(company);
     const seo::StatusRequest request(dm, kind.ResponseCode, company, input.Comment, files);

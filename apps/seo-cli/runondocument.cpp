@@ -20,7 +20,7 @@ int RunOnDocument(const QString &name, const QStringList &arguments, int idCount
     QCommandLineParser parser;
     parser.addOptions(options);
     ModuleSession::AddOptions(parser);
-    if (!parser.parse(QStringList{name} + arguments)
+    if (!ModuleSession::Parse(parser, name, arguments)
         || parser.positionalArguments().size() != idCount)
         return ExitUsage;
     QList<qint64> ids;

@@ -18,9 +18,11 @@ void PrintField(const QString &label, const QString &value)
     PrintLine(value.isEmpty() ? label + QLatin1Char(':') : label + QStringLiteral(": ") + value);
 }
 
-void PrintRow(const QStringList &cells)
+// Indented once under its heading.
+void PrintRow(QStringList cells)
 {
-    PrintLine(QStringLiteral("  ") + cells.join(QLatin1Char('\t')));
+    cells.first().prepend(QStringLiteral("  "));
+    PrintCells(cells);
 }
 
 // The rows of the event query as the detail form's history lists them: the date in local time,

@@ -7,6 +7,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <array>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -51,11 +52,16 @@ TXmlDocument TXmlDocument::Parse(const QByteArray &content)
     if (!parser)
         throw std::bad_alloc();
     parser->sax->internalSubset = RefuseDocumentType;
+    if (content.size() > std::numeric_limits<int>::max())
+        throw std::runtime_error("XML dokument je veći od 2 GB, koliko parser čita odjednom.");
     // No XML_PARSE_NOENT (entities stay references) and no DTD loading; errors are read from
-    // the parser, not printed.
+    // the parser, not printed. XML_PARSE_HUGE: without it libxml2 may refuse a text of more
+    // than 10 MB (it does when it reads a document in parts, and later versions do from memory
+    // too), and an attached scan is one text; the service takes such files.
     xmlDoc *document = xmlCtxtReadMemory(parser.get(), content.constData(),
                                          static_cast<int>(content.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING
+                                             | XML_PARSE_HUGE);
     // Stopped at a document type declaration, the parser may still hand back what it read.
     if (parser->errNo == XML_ERR_USER_STOP) {
         xmlFreeDoc(document);

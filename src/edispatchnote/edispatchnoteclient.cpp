@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <new>
@@ -146,25 +147,51 @@ bool TEDispatchNoteClient::PostRequest(const QString &apiKey, const QString &req
     return Guarded(problem, [&] {
         RequireKey(apiKey);
         RequirePlainId(requestId, QStringLiteral("Identifikator zahteva"));
-        const QByteArray document = TUblWriter().Write(request);
         const QString fileName = requestId + QStringLiteral(".xml");
-        // The document is kept before it is sent, so that a refused request can be examined.
-        if (output.Save) {
-            const QString folder = LocalFolder(output.Directory);
-            QSaveFile file(QDir(folder).filePath(fileName));
-            if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
-                || file.write(document) != document.size() || !file.commit())
-                throw TFailure(QStringLiteral("Zahtev ne može da se sačuva u %1: %2")
-                                   .arg(QDir::toNativeSeparators(file.fileName()),
-                                        file.errorString()));
-        }
+        // The document is written to a file and uploaded from it, never held whole in memory:
+        // with the files it embeds it may run to hundreds of megabytes. A kept document is
+        // written where it is kept, so that the copy and the upload are one file.
+        const QString folder = output.Save ? LocalFolder(output.Directory) : QDir::tempPath();
+        if (!QDir().mkpath(folder))
+            throw TFailure(QStringLiteral("Direktorijum %1 ne može da se napravi.")
+                               .arg(QDir::toNativeSeparators(folder)));
+        QTemporaryFile document(QDir(folder).filePath(fileName + QStringLiteral(".XXXXXX")));
+        if (!document.open())
+            throw TFailure(QStringLiteral("Zahtev ne može da se sačuva u %1: %2")
+                               .arg(QDir::toNativeSeparators(folder), document.errorString()));
+        TUblWriter().Write(request, document);
+        if (!document.flush())
+            throw TFailure(QStringLiteral("Zahtev ne može da se sačuva u %1: %2")
+                               .arg(QDir::toNativeSeparators(document.fileName()),
+                                    document.errorString()));
         const QList<TFormField> fields = {
             {QStringLiteral("RequestId"), requestId.toUtf8(), {}, {}},
-            {QStringLiteral("File"), document, fileName, QStringLiteral("application/xml")},
+            {QStringLiteral("File"), {}, fileName, QStringLiteral("application/xml"), &document},
         };
-        const THttpAnswer answer =
-            THttpTransport(m_settings).Post(QStringLiteral("/public/documents/requests"), apiKey,
-                                            fields);
+        // The copy kept under the request's identifier is that of a request the service took,
+        // or may have taken (its answer never came), the one the module records and lists: an
+        // attempt not taken leaves none, and the attempt after it, a request of its own, writes
+        // its own. A copy that cannot take its name stays under the temporary one rather than
+        // be lost.
+        const auto keep = [&] {
+            if (!output.Save)
+                return;
+            const QString kept = QDir(folder).filePath(fileName);
+            document.setAutoRemove(false);
+            QFile::remove(kept);
+            document.rename(kept);
+        };
+        THttpAnswer answer;
+        try {
+            answer = THttpTransport(m_settings).Post(QStringLiteral("/public/documents/requests"),
+                                                     apiKey, fields);
+        } catch (const TFailure &failure) {
+            if (failure.OutcomeUnknown())
+                keep();
+            throw;
+        }
+        if (answer.Status == 200)
+            keep();
         answerText = QString::fromUtf8(answer.Body);
         return Answered(answer, statusCode, problem);
     });

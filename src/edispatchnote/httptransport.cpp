@@ -2,6 +2,7 @@
 
 #include "edispatchnote/failure.h"
 
+#include <QIODevice>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -47,6 +48,21 @@ QString BaseUrl(const TServiceSettings &settings)
                                       "oblika https://server.")
                            .arg(settings.BaseUrl));
     return base;
+}
+
+// A form field's content read from its device as libcurl sends it; the part is the device
+// from its start, so that a rewind (a retried send) starts it over.
+size_t ReadSource(char *buffer, size_t size, size_t count, void *context)
+{
+    auto *source = static_cast<QIODevice *>(context);
+    const qint64 read = source->read(buffer, static_cast<qint64>(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+int SeekSource(void *context, curl_off_t offset, int origin)
+{
+    auto *source = static_cast<QIODevice *>(context);
+    return origin == SEEK_SET && source->seek(offset) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
 } // namespace
@@ -197,8 +213,17 @@ THttpAnswer THttpTransport::Perform(TCall &call)
                 curl_mimepart *part = curl_mime_addpart(mime.get());
                 keep.append(field.Name.toUtf8());
                 curl_mime_name(part, keep.last().constData());
-                curl_mime_data(part, field.Content.constData(),
-                               static_cast<size_t>(field.Content.size()));
+                if (field.Source != nullptr) {
+                    if (!field.Source->seek(0))
+                        throw TFailure(QStringLiteral("Sadržaj polja %1 ne može da se pročita: "
+                                                      "%2")
+                                           .arg(field.Name, field.Source->errorString()));
+                    curl_mime_data_cb(part, static_cast<curl_off_t>(field.Source->size()),
+                                      &ReadSource, &SeekSource, nullptr, field.Source);
+                } else {
+                    curl_mime_data(part, field.Content.constData(),
+                                   static_cast<size_t>(field.Content.size()));
+                }
                 if (!field.FileName.isEmpty()) {
                     keep.append(field.FileName.toUtf8());
                     curl_mime_filename(part, keep.last().constData());
@@ -249,6 +274,10 @@ THttpAnswer THttpTransport::Perform(TCall &call)
     case CURLE_SSL_CACERT_BADFILE:
         throw TFailure(QStringLiteral("Bezbedna veza sa servisom %1 nije uspostavljena: %2")
                            .arg(call.Base, reason));
+    case CURLE_ABORTED_BY_CALLBACK:
+        throw TFailure(QStringLiteral("Slanje servisu %1 je prekinuto: datoteka koja se šalje "
+                                      "ne može da se pročita.")
+                           .arg(call.Base));
     case CURLE_WRITE_ERROR:
         if (call.TooLarge)
             throw TFailure(QStringLiteral("Servis %1 je poslao odgovor veći od %2 MB.")

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
 class QSaveFile;
 
 namespace edn {
@@ -18,12 +19,15 @@ struct THttpAnswer {
     QByteArray Body;
 };
 
-// One field of a multipart form; a field with a file name travels as a file.
+// One field of a multipart form; a field with a file name travels as a file. Its content is
+// Content, or, when Source is set, the whole of that device (open for reading, of known size,
+// a file say), read a piece at a time as it is sent.
 struct TFormField {
     QString Name;
     QByteArray Content;
     QString FileName;
     QString ContentType;
+    QIODevice *Source = nullptr;
 };
 
 // Blocking HTTP(S) calls to the service over libcurl: TLS verification on, connect and total

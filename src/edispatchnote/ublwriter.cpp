@@ -1,5 +1,6 @@
 #include "edispatchnote/ublwriter.h"
 
+#include "edispatchnote/attachmentrule.h"
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/ublnames.h"
@@ -124,7 +125,7 @@ void CheckLengths(const TRequest &request)
 
 } // namespace
 
-QByteArray TUblWriter::Write(const TRequest &request)
+void TUblWriter::Write(const TRequest &request, QIODevice &target)
 {
     if (request.RequestType != rtApplicationResponse)
         throw TFailure(QStringLiteral("Servisu se šalju samo aplikativni odgovori; zahtev "
@@ -149,9 +150,17 @@ QByteArray TUblWriter::Write(const TRequest &request)
         else if (!attachment.FileUri.isEmpty() || !attachment.ExternalReferenceUri.isEmpty())
             attachments.append(attachment);
     }
+    // Every file is looked at before any is read: a file too large is refused at once, not
+    // after the files before it were encoded.
+    for (const TAdditionalDocumentReference &reference : request.AdditionalDocumentReferences) {
+        if (reference.Attachment.FileUri.isEmpty())
+            continue;
+        const QString refusal = TAttachmentRule::Refusal(LocalPath(reference.Attachment.FileUri));
+        if (!refusal.isEmpty())
+            throw TFailure(refusal);
+    }
 
-    QByteArray document;
-    QXmlStreamWriter xml(&document);
+    QXmlStreamWriter xml(&target);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDefaultNamespace(kApplicationResponse.toString());
@@ -192,13 +201,16 @@ QByteArray TUblWriter::Write(const TRequest &request)
 
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (const auto *file = qobject_cast<const QFileDevice *>(&target);
+        file != nullptr && file->error() != QFileDevice::NoError)
+        throw TFailure(QStringLiteral("Zahtev ne može da se upiše u %1: %2")
+                           .arg(QDir::toNativeSeparators(file->fileName()), file->errorString()));
     // The writer leaves out what XML cannot hold (control characters, broken UTF-16), which
     // would send another text than the user's or a broken document.
     if (xml.hasError())
         throw TFailure(QStringLiteral("Zahtev sadrži znakove koje XML ne može da prenese "
                                       "(kontrolne znakove ili neispravan Unicode); uklonite ih "
                                       "iz napomene i iz podataka o strankama."));
-    return document;
 }
 
 // The moment of the start and the signed despatch advice, in the country extension that UBL
@@ -321,19 +333,36 @@ void TUblWriter::WriteAttachment(QXmlStreamWriter &xml, int number, const TAttac
     xml.writeEndElement();
 }
 
-// The file in base64, with its type and its plain name (no folders).
+// The file in base64, with its type and its plain name (no folders), a piece at a time.
 void TUblWriter::WriteEmbeddedFile(QXmlStreamWriter &xml, const QString &fileUri)
 {
     const QString path = LocalPath(fileUri);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw TFailure(QStringLiteral("Prilog %1 ne može da se pročita.")
-                           .arg(QDir::toNativeSeparators(path)));
-    const QByteArray content = file.readAll();
+    const auto unreadable = [&file, &path] {
+        return TFailure(QStringLiteral("Prilog %1 ne može da se pročita: %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable();
     xml.writeStartElement(kCbc.toString(), QStringLiteral("EmbeddedDocumentBinaryObject"));
     xml.writeAttribute(QStringLiteral("mimeCode"), QMimeDatabase().mimeTypeForFile(path).name());
     xml.writeAttribute(QStringLiteral("filename"), QFileInfo(path).fileName());
-    xml.writeCharacters(QString::fromLatin1(content.toBase64()));
+    // Each piece but the last is whole, so that no padding stands inside the text.
+    QByteArray piece(kPieceBytes, Qt::Uninitialized);
+    for (qint64 filled = kPieceBytes; filled == kPieceBytes;) {
+        filled = 0;
+        while (filled < kPieceBytes) {
+            const qint64 read = file.read(piece.data() + filled, kPieceBytes - filled);
+            if (read < 0)
+                throw unreadable();
+            if (read == 0)
+                break;
+            filled += read;
+        }
+        if (filled > 0)
+            xml.writeCharacters(QString::fromLatin1(
+                QByteArray::fromRawData(piece.constData(), filled).toBase64()));
+    }
     xml.writeEndElement();
 }
 

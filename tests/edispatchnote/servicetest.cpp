@@ -8,12 +8,12 @@
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/edispatchnoteclient.h"
 #include "edispatchnote/httptransport.h"
-#include "edispatchnote/ublwriter.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -700,6 +700,78 @@ TEST_F(ServiceTest, APostedRequestIsKeptListedAndAnsweredInTheFeed)
     EXPECT_TRUE(problem.Detail.contains(requestId)) << problem.Detail.toStdString();
 }
 
+// The copy kept under the request's identifier is that of a request the service took; an
+// attempt it refused, or that got no answer, leaves nothing in the folder.
+TEST_F(ServiceTest, OnlyARequestTheServiceTookLeavesItsCopy)
+{
+    TSandboxProcess gone(BaseScenario(), BaseFiles());
+    ASSERT_TRUE(gone.IsRunning());
+    gone.Stop();
+    struct Case {
+        const char *name;
+        QString baseUrl;
+        QString key;
+        int status;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"taken", m_sandbox.BaseUrl(), kKey, 200,
+         {QStringLiteral("60-WI-261201-101530-REQDC.xml")}},
+        {"refused", m_sandbox.BaseUrl(), QStringLiteral("tuđi-ključ"), 401, {}},
+        {"no answer", gone.BaseUrl(), kKey, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = m_dir.filePath(QString::fromLatin1(c.name));
+        TServiceSettings settings;
+        settings.BaseUrl = c.baseUrl;
+        int status = -1;
+        QString answer;
+        TProblemDetails problem;
+        EXPECT_EQ(TEDispatchNoteClient(settings).PostRequest(
+                      c.key, QStringLiteral("60-WI-261201-101530-REQDC"),
+                      StatusRequest(6, QStringLiteral("OTP-0000-0000")), TOutput{true, folder, 1},
+                      status, answer, problem),
+                  c.status == 200)
+            << problem.Detail.toStdString();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(FilesBelow(folder), c.kept);
+    }
+}
+
+// An attached scan is one text of the document, of more than the 10 MB an XML parser may take
+// at most by default; the service takes it whole, and so does the sandbox.
+TEST_F(ServiceTest, ALargeAttachmentIsTakenWhole)
+{
+    const QString scan = m_dir.filePath(QStringLiteral("sken.pdf"));
+    QByteArray content(9 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(content.data()),
+                                   content.size() / 4);
+    WriteFile(scan, content);
+    TRequest request = StatusRequest(7, QStringLiteral("OTP-2026-0150"));
+    request.AdditionalDocumentReferences.append({TAttachment{scan, {}}});
+    const QString requestId = QStringLiteral("61-WO-261201-101530-REQTS");
+    const QString genXml = m_dir.filePath(QStringLiteral("genxml"));
+    int status = 0;
+    QString answer;
+    TProblemDetails problem;
+    ASSERT_TRUE(Client().PostRequest(kKey, requestId, request, TOutput{true, genXml, 1}, status,
+                                     answer, problem))
+        << problem.Detail.toStdString();
+    EXPECT_EQ(status, 200);
+    const QByteArray kept = ReadFile(QDir(genXml).filePath(requestId + QStringLiteral(".xml")));
+    EXPECT_TRUE(kept.contains(content.toBase64()));
+
+    TServiceSettings settings;
+    settings.BaseUrl = m_sandbox.BaseUrl();
+    const QJsonArray listed = QJsonDocument::fromJson(
+        THttpTransport(settings).Get(QStringLiteral("/sandbox/requests"), kKey).Body).array();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0][QStringLiteral("Status")].toInt(), 200);
+    EXPECT_TRUE(listed[0][QStringLiteral("Xml")].toString().toUtf8() == kept)
+        << "the sandbox got another document than the one kept";
+}
+
 TEST_F(ServiceTest, ARequestForAnUnknownDocumentFailsWithBusinessMessages)
 {
     const QString requestId = QStringLiteral("58-WI-261201-101530-REQDC");
@@ -956,7 +1028,7 @@ TEST_F(RequestTest, EachResponseCodeIsAcceptedOnADocumentInTheRightState)
 std::function<QByteArray(const TRequest &)> Replacing(const char *before, const char *after)
 {
     return [before, after](const TRequest &request) {
-        QByteArray xml = TUblWriter().Write(request);
+        QByteArray xml = WrittenRequest(request);
         EXPECT_TRUE(xml.contains(before)) << xml.toStdString();
         return xml.replace(before, after);
     };
@@ -1125,7 +1197,7 @@ TEST_F(RequestTest, AMalformedRequestIsAnsweredWith400AndProblemDetails)
                                  {QStringLiteral("File"), xml, QStringLiteral("r.xml"),
                                   QStringLiteral("application/xml")}};
     };
-    const QByteArray valid = TUblWriter().Write(CompanyRequest(1, "OT-1"));
+    const QByteArray valid = WrittenRequest(CompanyRequest(1, "OT-1"));
     struct Case {
         const char *name;
         QList<TFormField> fields;

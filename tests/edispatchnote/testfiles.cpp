@@ -1,5 +1,8 @@
 #include "testfiles.h"
 
+#include "edispatchnote/ublwriter.h"
+
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +108,15 @@ QByteArray ReceiptAdvice(const QByteArray &body)
 QByteArray ApplicationResponse(const QByteArray &body)
 {
     return UblDocument("ApplicationResponse", body);
+}
+
+QByteArray WrittenRequest(const edn::TRequest &request)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    edn::TUblWriter().Write(request, buffer);
+    return document;
 }
 
 } // namespace edntest

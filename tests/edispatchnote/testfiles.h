@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edispatchnote/envelope.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QString>
@@ -33,5 +35,7 @@ QByteArray DespatchAdvice(const QByteArray &body);
 QByteArray ReceiptAdvice(const QByteArray &body);
 // A UBL application response around the given body elements (the same namespaces bound).
 QByteArray ApplicationResponse(const QByteArray &body);
+// The document TUblWriter writes for the request, in memory; throws what the writer throws.
+QByteArray WrittenRequest(const edn::TRequest &request);
 
 } // namespace edntest

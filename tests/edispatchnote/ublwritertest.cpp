@@ -5,13 +5,17 @@
 // reader field by field, attached files included.
 #include "testfiles.h"
 
+#include "edispatchnote/attachmentrule.h"
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/edispatchnoteclient.h"
 #include "edispatchnote/failure.h"
 #include "edispatchnote/ublnames.h"
 #include "edispatchnote/ublwriter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -178,7 +182,7 @@ TEST(UblWriter, WritesEveryStatusRequestAsTheServiceTakesIt)
         request.Notes = c.notes;
         if (c.issuedByPartner)
             request.DocumentResponse.DocumentReference.Party = request.CustomerParty;
-        const QByteArray document = TUblWriter().Write(request);
+        const QByteArray document = WrittenRequest(request);
         EXPECT_TRUE(SchemaValid(document, schema));
 
         const QList<TElement> xml = Elements(document);
@@ -251,7 +255,7 @@ TEST(UblWriter, AStartOfTransportationCarriesTheFirstFileAsTheSignedDespatchAdvi
         TRequest request = StatusRequest(c.code);
         for (const TAttachment &attachment : c.attachments)
             request.AdditionalDocumentReferences.append({attachment});
-        const QByteArray document = TUblWriter().Write(request);
+        const QByteArray document = WrittenRequest(request);
         EXPECT_TRUE(SchemaValid(document, schema));
         const QList<TElement> xml = Elements(document);
 
@@ -283,7 +287,7 @@ TEST(UblWriter, AStartOfTransportationCarriesTheFirstFileAsTheSignedDespatchAdvi
                                                              "cac:ExternalReference/cbc:URI"));
         EXPECT_EQ(references, c.references);
     }
-    const QByteArray twoFiles = TUblWriter().Write(
+    const QByteArray twoFiles = WrittenRequest(
         StatusRequest(7, {scan, QUrl::fromLocalFile(photo).toString()}));
     EXPECT_EQ(AttributeValues(Elements(twoFiles), kReferenceObject, QStringLiteral("mimeCode")),
               QStringList{"image/png"});
@@ -314,7 +318,7 @@ TEST(UblWriter, WritesTheStartWithTheLocalOffsetOfItsMoment)
         SCOPED_TRACE(c.name);
         TRequest request = StatusRequest(7);
         request.IssueDate = FromLocal(c.moment);
-        const QList<TElement> xml = Elements(TUblWriter().Write(request));
+        const QList<TElement> xml = Elements(WrittenRequest(request));
         EXPECT_EQ(Texts(xml, kStart + QStringLiteral("/cbc:StartDate")),
                   QStringList{QString::fromLatin1(c.date)});
         EXPECT_EQ(Texts(xml, kStart + QStringLiteral("/cbc:StartTime")),
@@ -331,7 +335,7 @@ TEST(UblWriter, ARequestWithoutADateIsIssuedAsItIsWritten)
     TRequest request = StatusRequest(7);
     request.IssueDate = 0;
     const QString before = QDate::currentDate().toString(Qt::ISODate);
-    const QList<TElement> xml = Elements(TUblWriter().Write(request));
+    const QList<TElement> xml = Elements(WrittenRequest(request));
     const QString after = QDate::currentDate().toString(Qt::ISODate);
     const QStringList issued = Texts(xml, QStringLiteral("cbc:IssueDate"));
     ASSERT_EQ(issued.size(), 1);
@@ -360,13 +364,71 @@ TEST(UblWriter, WritesTheTaxNumberAndThePublicFundsNumberOfAParty)
         TRequest request = StatusRequest(1);
         request.SupplierParty = Company(QString::fromLatin1(c.taxNumber),
                                         QString::fromLatin1(c.publicFunds));
-        const QList<TElement> xml = Elements(TUblWriter().Write(request));
+        const QList<TElement> xml = Elements(WrittenRequest(request));
         EXPECT_EQ(Texts(xml, QStringLiteral("cac:SenderParty/cbc:EndpointID")),
                   QStringList{QString::fromLatin1(c.endpoint)});
         EXPECT_EQ(Texts(xml, QStringLiteral("cac:SenderParty/cac:PartyIdentification/cbc:ID")),
                   c.identifications);
         EXPECT_EQ(Texts(xml, QStringLiteral("cac:SenderParty/cac:PartyTaxScheme/cbc:CompanyID")),
                   QStringList{QStringLiteral("RS") + QString::fromLatin1(c.endpoint)});
+    }
+}
+
+// A file is read and encoded a piece at a time: whatever its size against the pieces, its text
+// is one base64 text of the whole file, padded at its end only.
+TEST(UblWriter, EncodesAFileOfAnySizeWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr qint64 piece = TUblWriter::kPieceBytes;
+    const qint64 sizes[] = {0, 1, 2, 3, piece - 1, piece, piece + 1, 3 * piece + 2};
+    QRandomGenerator random(7);
+    for (const qint64 size : sizes) {
+        SCOPED_TRACE(size);
+        QByteArray content(size, Qt::Uninitialized);
+        for (char &byte : content)
+            byte = static_cast<char>(random.bounded(256));
+        const QString path = dir.filePath(QStringLiteral("prilog-%1.bin").arg(size));
+        WriteFile(path, content);
+        const QStringList texts = Texts(Elements(WrittenRequest(StatusRequest(6, {path}))),
+                                        kReferenceObject);
+        ASSERT_EQ(texts.size(), 1);
+        const QString text = texts[0];
+        EXPECT_EQ(text.size(), (size + 2) / 3 * 4);
+        const qsizetype padding = text.indexOf(u'=');
+        EXPECT_TRUE(padding < 0 || padding >= text.size() - 2) << "padding at " << padding;
+        EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), content);
+    }
+}
+
+// Every file is put to the attachment rule before the first is read: a refused one, even
+// after files that may go, leaves nothing written.
+TEST(UblWriter, RefusesAFileBeforeWritingAnything)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString scan = dir.filePath(QStringLiteral("sken.pdf"));
+    const QString large = dir.filePath(QStringLiteral("veliki.pdf"));
+    const QString named = dir.filePath(QStringLiteral("sken\x01.pdf"));
+    WriteFile(scan, "%PDF-1.4");
+    WriteFile(named, "%PDF-1.4");
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(TAttachmentRule::kMaxBytes + 1));
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("nema.pdf"));
+    for (const QString &refused : {large, named, missing}) {
+        SCOPED_TRACE(refused.toStdString());
+        QByteArray written;
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            TUblWriter().Write(StatusRequest(7, {scan, QUrl::fromLocalFile(refused).toString()}),
+                               buffer);
+            ADD_FAILURE() << "written";
+        } catch (const TFailure &failure) {
+            EXPECT_EQ(failure.Text(), TAttachmentRule::Refusal(refused));
+        }
+        EXPECT_TRUE(written.isEmpty()) << written.left(200).toStdString();
     }
 }
 
@@ -384,7 +446,7 @@ TEST(UblWriter, WritesWhatTheReaderReadsBack)
         StatusRequest(7, {scan, QUrl::fromLocalFile(photo).toString(), note});
 
     const QString path = dir.filePath(QStringLiteral("request.xml"));
-    WriteFile(path, TUblWriter().Write(sent));
+    WriteFile(path, WrittenRequest(sent));
     TEnvelope envelope;
     const QString extracted = dir.filePath(QStringLiteral("extracted"));
     envelope.Body.Request.AdditionalDocumentReferences.append(
@@ -432,7 +494,7 @@ TEST(UblWriter, WritesWhatTheReaderReadsBack)
 
 TEST(UblWriter, WritesTheCountryCustomizationAndTheTaxPrefixOnce)
 {
-    const QByteArray document = TUblWriter().Write(StatusRequest(7));
+    const QByteArray document = WrittenRequest(StatusRequest(7));
     EXPECT_TRUE(document.contains(
         "<cbc:CustomizationID>urn:fdc:mfin.gov.rs:logistics:trns:application_response:1:2025.12"));
     EXPECT_TRUE(document.contains("<cbc:CompanyID>RS101234567</cbc:CompanyID>"));
@@ -445,11 +507,11 @@ TEST(UblWriter, RefusesWhatItCannotSend)
 {
     TRequest despatch = StatusRequest(7);
     despatch.RequestType = rtDespatchAdvice;
-    EXPECT_THROW(TUblWriter().Write(despatch), TFailure);
-    EXPECT_THROW(TUblWriter().Write(StatusRequest(7, {QStringLiteral("/no/such/file.pdf")})),
+    EXPECT_THROW(WrittenRequest(despatch), TFailure);
+    EXPECT_THROW(WrittenRequest(StatusRequest(7, {QStringLiteral("/no/such/file.pdf")})),
                  TFailure);
     EXPECT_THROW(
-        TUblWriter().Write(StatusRequest(7, {QStringLiteral("https://example.org/a.pdf")})),
+        WrittenRequest(StatusRequest(7, {QStringLiteral("https://example.org/a.pdf")})),
         TFailure);
 }
 
@@ -494,9 +556,9 @@ TEST(UblWriter, RefusesWhatTheServiceWouldNotTake)
         TRequest request = StatusRequest(1);
         c.change(request);
         if (c.refused)
-            EXPECT_THROW(TUblWriter().Write(request), TFailure);
+            EXPECT_THROW(WrittenRequest(request), TFailure);
         else
-            EXPECT_NO_THROW(TUblWriter().Write(request));
+            EXPECT_NO_THROW(WrittenRequest(request));
     }
 }
 

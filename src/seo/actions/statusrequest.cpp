@@ -5,6 +5,7 @@
 #include <seo/store/filessource.h>
 #include <seo/store/seodm.h>
 
+#include <edispatchnote/attachmentrule.h>
 #include <edispatchnote/datetimes.h>
 #include <edispatchnote/iedispatchnote.h>
 #include <host/error.h>
@@ -20,6 +21,17 @@ edn::TParty Party(const QString &companyId, const QString &publicFundsUserNumber
     party.CompanyId = companyId;
     party.PublicFundsUserNumber = publicFundsUserNumber;
     return party;
+}
+
+// "XmlInvalid TYPE-CODE-02 (Error): Tip otpremnice nije ispravan."
+QString BusinessMessageLine(const edn::TBusinessMessage &message)
+{
+    const QString code = QStringList{message.Code, message.XmlValidationCode}
+                             .join(QLatin1Char(' '))
+                             .trimmed();
+    const QString severity =
+        message.Severity.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(message.Severity);
+    return QStringLiteral("%1%2: %3").arg(code, severity, message.Details);
 }
 
 } // namespace
@@ -58,10 +70,14 @@ StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyI
         m_request.RequestId = m_requestId;
     m_request.Id = code + QLatin1Char('-') + number;
     m_request.IssueDate = edn::FromLocal(at);
-    if (cancellation)
+    // A cancellation without a reason goes without a note: an empty one says nothing.
+    if (cancellation && !comment.trimmed().isEmpty())
         m_request.Notes = QStringList{comment};
     if (transportationStart) {
         for (const QString &file : files) {
+            const QString refusal = edn::TAttachmentRule::Refusal(file);
+            if (!refusal.isEmpty())
+                throw host::Error(refusal);
             edn::TAdditionalDocumentReference reference;
             reference.Attachment.FileUri = host::FilePathToUri(file);
             m_request.AdditionalDocumentReferences.append(reference);
@@ -95,7 +111,12 @@ StatusRequest::PostOutcome StatusRequest::Post(edn::IEDispatchNote &service,
         return {};
     if (problem.Type == edn::kOutcomeUnknownProblemType)
         return {true, res::SEO_REQUEST_OUTCOME_UNKNOWN_FMT.arg(m_requestId, problem.Detail)};
-    throw host::Error(res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail));
+    // What the service found wrong, one message a line: the detail alone may name only the
+    // first.
+    QString text = res::SEO_ERROR_OCCURRED_FMT.arg(problem.Detail);
+    for (const edn::TBusinessMessage &message : std::as_const(problem.BusinessMessages))
+        text += QStringLiteral("\r\n") + BusinessMessageLine(message);
+    throw host::Error(text);
 }
 
 void StatusRequest::Record(const TSEODM &dm) const

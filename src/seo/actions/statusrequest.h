@@ -22,8 +22,9 @@ class TSEODM;
 class StatusRequest {
 public:
     // Raises host::Error for a document without host document (its outcome could never be
-    // found) and for an issue date that is not a date. The identifier is the first one from
-    // moment on, a second at a time, that no request of the database has.
+    // found), for an issue date that is not a date, and, for a start of transportation, for a
+    // file the attachment rule refuses. The identifier is the first one from moment on, a
+    // second at a time, that no request of the database has. An empty comment makes no note.
     StatusRequest(const TSEODM &dm, int responseCode, const TCompanyInfoDesc &company,
                   const QString &comment = {}, const QStringList &files = {},
                   const QDateTime &moment = QDateTime::currentDateTime());
@@ -39,9 +40,10 @@ public:
         // For an unknown outcome, what the user is told.
         QString Text;
     };
-    // Sends the request; raises host::Error with the service's detail when it was not taken.
-    // A request whose answer never came is not refused: its outcome is unknown, and it is to
-    // be noted as awaiting it like a request taken. Reads nothing of the database.
+    // Sends the request; raises host::Error with the service's detail, and each of its
+    // business messages on a line of its own, when it was not taken. A request whose answer
+    // never came is not refused: its outcome is unknown, and it is to be noted as awaiting it
+    // like a request taken. Reads nothing of the database.
     PostOutcome Post(edn::IEDispatchNote &service, const QString &apiKey) const;
     // Notes the request sent as awaiting its outcome: the history shows it, and a request of
     // the same kind waits until the outcome has been fetched.

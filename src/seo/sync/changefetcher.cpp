@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QEventLoop>
 
+#include <algorithm>
+
 namespace seo {
 
 namespace {
@@ -179,7 +181,8 @@ void ChangeFetcher::PageArrived()
         NextDay();
         return;
     }
-    m_totalCount = result.Page.TotalCount;
+    // A feed only grows while it is read, so the largest count announced is the one to reach.
+    m_totalCount = std::max(m_totalCount, result.Page.TotalCount);
     m_changes += result.Page.Items;
     const int announced = PageCount(m_totalCount);
     const bool last = result.Page.Items.isEmpty() || m_pageIndex + 1 >= announced;
@@ -188,6 +191,16 @@ void ChangeFetcher::PageArrived()
                                              "najviše %2 po danu; ostale nisu preuzete")
                                   .arg(m_totalCount)
                                   .arg(MaxPages * PageSize));
+        RoleDone();
+        return;
+    }
+    // The pages ended before the changes they announced: a count the feed does not deliver
+    // leaves the day not fetched whole, whatever arrived.
+    if (last && m_changes.size() < m_totalCount) {
+        LogCommunicationError(QStringLiteral("servis najavljuje %1 promena, a njegove strane su "
+                                             "donele %2; dan nije preuzet ceo")
+                                  .arg(m_totalCount)
+                                  .arg(m_changes.size()));
         RoleDone();
         return;
     }

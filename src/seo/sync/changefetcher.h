@@ -54,6 +54,8 @@ public:
     const MergeTally &Tally() const { return m_tally; }
 
     // Pages hold at most this many changes; a role's day is read to at most MaxPages pages.
+    // A count the pages cannot deliver (more than MaxPages of them, or pages that end before
+    // it is reached) is a failure of the day, with what did arrive stored.
     static constexpr int PageSize = 1000;
     static constexpr int MaxPages = 100;
 

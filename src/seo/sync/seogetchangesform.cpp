@@ -2,6 +2,7 @@
 
 #include "changefetcher.h"
 
+#include <seo/domain/fetchperiod.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -30,9 +31,6 @@ namespace seo {
 
 namespace {
 
-// A selection spans at most this many days.
-constexpr int MaxDays = 31;
-
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
 const QString CancelText = QStringLiteral("Otkaži");
 const QString CloseText = QStringLiteral("Zatvori");
@@ -42,17 +40,6 @@ const QString EndedWithErrorsText =
 const QString CancellingText =
     QStringLiteral("Status: Prevlačenje se prekida; upisuju se već preuzete promene.");
 const QString CancelledText = QStringLiteral("Status: Prevlačenje promena je prekinuto.");
-const QString TooManyDaysText =
-    QStringLiteral("Period od %1 do %2 ima %3, a može da obuhvati najviše %4.");
-const QString AfterDateText = QStringLiteral("Ne može se izabrati dan posle %1.");
-
-// "1 dan", "21 dan", but "11 dana", "5 dana".
-QString DaysText(qint64 days)
-{
-    return (days % 10 == 1 && days % 100 != 11 ? QStringLiteral("%1 dan")
-                                                : QStringLiteral("%1 dana"))
-        .arg(days);
-}
 
 QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
 {
@@ -94,7 +81,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setToolTip(QStringLiteral("Klik bira dan; Shift i klik proširuje izbor do %1 dana.")
-                               .arg(MaxDays));
+                               .arg(MaxFetchDays));
     connect(m_calendar, &QCalendarWidget::clicked, this, &TSEOGetChangesForm::CalendarClicked);
     connect(m_calendar, &QCalendarWidget::activated, this, &TSEOGetChangesForm::CalendarClicked);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
@@ -162,12 +149,9 @@ void TSEOGetChangesForm::SelectDays(QDate first, QDate last)
 {
     if (first > last)
         std::swap(first, last);
-    if (last > m_date)
-        throw host::Error(AfterDateText.arg(m_date.toString(DateFormat)));
-    const qint64 days = first.daysTo(last) + 1;
-    if (days > MaxDays)
-        throw host::Error(TooManyDaysText.arg(first.toString(DateFormat), last.toString(DateFormat),
-                                              DaysText(days), DaysText(MaxDays)));
+    const QString refusal = FetchPeriodRefusal(first, last, m_date);
+    if (!refusal.isEmpty())
+        throw host::Error(refusal);
     m_start = first;
     m_end = last;
     ShowSelection();

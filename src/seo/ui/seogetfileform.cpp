@@ -2,6 +2,7 @@
 
 #include <seo/module/moduleobjects.h>
 
+#include <edispatchnote/attachmentrule.h>
 #include <host/iuserinteraction.h>
 
 #include <QAction>
@@ -134,6 +135,12 @@ void TSEOGetFileForm::AddFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || isAlrearyInList(*ListBox1, name))
         return;
+    // Told now rather than when the request is sent.
+    const QString refusal = edn::TAttachmentRule::Refusal(path);
+    if (!refusal.isEmpty()) {
+        UserInteraction().Message(host::IUserInteraction::Kind::Warning, refusal);
+        return;
+    }
     m_filePaths.append(path);
     auto *item = new QListWidgetItem(name, ListBox1);
     item->setToolTip(path);

@@ -12,7 +12,8 @@ class QPushButton;
 namespace seo {
 
 // Collects local files for a request: chosen in the file dialog or dropped from the desktop
-// onto the panel. Each file name is listed once; the full paths are read after OK.
+// onto the panel. Each file name is listed once; a file the attachment rule refuses is not
+// listed, and the user is told why. The full paths are read after OK.
 class TSEOGetFileForm : public QDialog {
     Q_OBJECT
 
@@ -24,7 +25,8 @@ public:
     // The full path of each listed file, in list order.
     const TFilePathList &FilePaths() const { return m_filePaths; }
 
-    // Adds the dropped files in drop order, each unless its file name is listed already.
+    // Adds the dropped files in drop order, each unless its file name is listed already or the
+    // attachment rule refuses it.
     void HandleDropFiles(const QStringList &paths);
     // True when a line of the list equals name exactly.
     static bool isAlrearyInList(const QListWidget &list, const QString &name);

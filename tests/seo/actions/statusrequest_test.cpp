@@ -14,6 +14,8 @@
 #include <host/error.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -82,7 +84,12 @@ TEST_F(StatusRequestTest, EachRequestCarriesWhatItsKindNeeds)
         {3, 6, "", "REQDC-OT-3/26", "200300400", true},
     };
     SEODM()->SetSaveGenXML(false);
-    const QString file = QDir::temp().filePath(QStringLiteral("potpisana otpremnica.pdf"));
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("potpisana otpremnica.pdf"));
+    QFile scan(file);
+    ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+    scan.write("%PDF-1.4");
+    scan.close();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         At(c.row);
@@ -114,6 +121,27 @@ TEST_F(StatusRequestTest, EachRequestCarriesWhatItsKindNeeds)
     const StatusRequest start(*SEODM(), 7, m_company, {}, {file}, m_moment);
     const QString uri = start.Request().AdditionalDocumentReferences.first().Attachment.FileUri;
     EXPECT_TRUE(uri.startsWith(QStringLiteral("file://"))) << uri.toStdString();
+}
+
+// A cancellation carries its reason as its note; without one it carries no note, not an empty
+// one.
+TEST_F(StatusRequestTest, ACancellationWithoutAReasonHasNoNote)
+{
+    struct Case {
+        const char *name;
+        QString comment;
+        QStringList notes;
+    };
+    const Case cases[] = {
+        {"a reason", QStringLiteral("Pogrešna količina"), {QStringLiteral("Pogrešna količina")}},
+        {"none", QString(), {}},
+        {"blanks only", QStringLiteral("  \t"), {}},
+    };
+    At(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatusRequest(*SEODM(), 1, m_company, c.comment).Request().Notes, c.notes);
+    }
 }
 
 // Without a host document a request's outcome could never be found, and without an issue date

@@ -201,6 +201,7 @@ TEST_F(ChangeFetcherTest, AnnouncedCountIsNotTrustedBeyondWhatArrives)
         QJsonObject answer;
         const char *pages;
         bool complete;
+        int faultPage = -1; // the page answered so; -1: every page
     };
     const QJsonObject oneChange = Change("Carrier", QStringLiteral("2026-12-01"), 1);
     QJsonObject serviceChange; // as the service writes it: camelCase keys
@@ -216,7 +217,13 @@ TEST_F(ChangeFetcherTest, AnnouncedCountIsNotTrustedBeyondWhatArrives)
         {"fifty million announced, nothing sent",
          {{QStringLiteral("items"), QJsonArray()}, {QStringLiteral("totalCount"), 50'000'000}},
          "Carrier:0",
-         true},
+         false},
+        {"two billion announced, one sent",
+         {{QStringLiteral("items"), QJsonArray{serviceChange}},
+          {QStringLiteral("totalCount"), 2'000'000'000}},
+         "Carrier:0,1",
+         false,
+         0},
         {"the largest count, the same change on every page",
          {{QStringLiteral("items"), QJsonArray{serviceChange}},
           {QStringLiteral("totalCount"), 2147483647}},
@@ -227,7 +234,7 @@ TEST_F(ChangeFetcherTest, AnnouncedCountIsNotTrustedBeyondWhatArrives)
         SCOPED_TRACE(c.name);
         ClearDocuments();
         const QString body = QString::fromUtf8(QJsonDocument(c.answer).toJson());
-        Start(Scenario({}, {Fault("Carrier", {{QStringLiteral("body"), body}})}));
+        Start(Scenario({}, {Fault("Carrier", {{QStringLiteral("body"), body}}, c.faultPage)}));
         bool complete = false;
         const QStringList log = Fetch(Day1, Day1, &complete);
         EXPECT_EQ(complete, c.complete) << log.join(QLatin1Char('\n')).toStdString();

@@ -6,6 +6,7 @@
 
 #include <seo/domain/resourcestrings.h>
 
+#include <edispatchnote/attachmentrule.h>
 #include <edispatchnote/httptransport.h>
 
 #include <QDate>
@@ -1142,6 +1143,41 @@ TEST_F(CliCommandsRequestTest, StartSendsItsFilesInTheirOrder)
 TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
 {
     const QString missing = m_config.filePath(QStringLiteral("nema.pdf"));
+    // A name XML cannot carry, and a file over the limit, whose bytes are never written.
+    const QString badName = m_config.filePath(QStringLiteral("sken\x1b[2J.pdf"));
+    const QString large = m_config.filePath(QStringLiteral("veliki.pdf"));
+    {
+        QFile named(badName);
+        ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+        named.write("%PDF-1.4");
+        QFile sparse(large);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly)
+                    && sparse.resize(edn::TAttachmentRule::kMaxBytes + 1));
+    }
+    // The service's refusal with the messages of its problem details.
+    const QJsonObject refusal{
+        {QStringLiteral("type"),
+         QStringLiteral("https://tools.ietf.org/html/rfc7231#section-6.5.1")},
+        {QStringLiteral("title"), QStringLiteral("Bad Request")},
+        {QStringLiteral("status"), 400},
+        {QStringLiteral("detail"), QStringLiteral("Zahtev nije prihvaćen.")},
+        {QStringLiteral("businessMessages"),
+         QJsonArray{QJsonObject{{QStringLiteral("code"), QStringLiteral("XmlInvalid")},
+                                {QStringLiteral("xmlValidationCode"),
+                                 QStringLiteral("TYPE-CODE-02")},
+                                {QStringLiteral("severity"), QStringLiteral("Error")},
+                                {QStringLiteral("details"),
+                                 QStringLiteral("Tip nije Int ni Ext.")}},
+                    QJsonObject{{QStringLiteral("code"),
+                                 QStringLiteral("DocumentNumberAlreadyExists")},
+                                {QStringLiteral("severity"), QStringLiteral("Error")},
+                                {QStringLiteral("details"),
+                                 QStringLiteral("Broj OTP-21/26 je već iskorišćen.")}}}}};
+    const auto postFault = [](const QJsonObject &what) {
+        QJsonObject fault = what;
+        fault.insert(QStringLiteral("call"), QStringLiteral("PostRequest"));
+        return QJsonArray{fault};
+    };
     struct Case {
         const char *name;
         const char *first; // a request of the document sent, and taken, before; nullptr: none
@@ -1152,6 +1188,7 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
         int exitCode;
         QString error;
         int posts; // the calls that reached the service
+        QJsonArray faults = {};
     };
     const Case cases[] = {
         {"own despatch advice not linked", nullptr, "cancel", 5'000'000'026, {}, "cli-key", 1,
@@ -1186,6 +1223,32 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
         {"a missing file", nullptr, "start", 5'000'000'022,
          {QStringLiteral("--file"), missing}, "cli-key", 1,
          QStringLiteral("Datoteka %1 ne postoji.\n").arg(missing), 0},
+        {"a control character in a file's name", nullptr, "start", 5'000'000'022,
+         {QStringLiteral("--file"), badName}, "cli-key", 1,
+         QStringLiteral("Naziv datoteke %1 sadrži kontrolne znakove, koje zahtev ne može da "
+                        "prenese; preimenujte datoteku i izaberite je ponovo.\n")
+             .arg(m_config.filePath(QStringLiteral("sken\\x1b[2J.pdf"))),
+         0},
+        {"a file over the limit", nullptr, "start", 5'000'000'022,
+         {QStringLiteral("--file"), large}, "cli-key", 1,
+         edn::TAttachmentRule::Refusal(large) + u'\n', 0},
+        {"the service's refusal with business messages", nullptr, "cancel", 5'000'000'021, {},
+         "cli-key", 1,
+         QStringLiteral("Došlo je do greške!\nDetalj: Zahtev nije prihvaćen.\n"
+                        "XmlInvalid TYPE-CODE-02 (Error): Tip nije Int ni Ext.\n"
+                        "DocumentNumberAlreadyExists (Error): Broj OTP-21/26 je već "
+                        "iskorišćen.\n"),
+         1,
+         postFault({{QStringLiteral("status"), 400},
+                    {QStringLiteral("body"),
+                     QString::fromUtf8(QJsonDocument(refusal).toJson())}})},
+        {"an escape sequence in the service's detail", nullptr, "cancel", 5'000'000'021, {},
+         "cli-key", 1,
+         QStringLiteral("Došlo je do greške!\nDetalj: Održavanje\\x1b[2J\\x1b[H do 10.00\n"),
+         1,
+         postFault({{QStringLiteral("status"), 503},
+                    {QStringLiteral("Detail"),
+                     QStringLiteral("Održavanje\x1b[2J\x1b[H do 10.00")}})},
         {"a key the service does not know", nullptr, "cancel", 5'000'000'021, {}, "tuđi-ključ", 1,
          QStringLiteral("Došlo je do greške!\nDetalj: API ključ nije ispravan ili je "
                         "istekao.\n"),
@@ -1201,7 +1264,9 @@ TEST_F(CliCommandsRequestTest, ARequestTheChecksRefuseIsNotSent)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        m_sandbox = std::make_unique<edntest::TSandboxProcess>(m_scenario);
+        QJsonObject scenario = m_scenario;
+        scenario.insert(QStringLiteral("faults"), c.faults);
+        m_sandbox = std::make_unique<edntest::TSandboxProcess>(scenario);
         ASSERT_TRUE(m_sandbox->IsRunning());
         QString out;
         QString error;
@@ -1347,6 +1412,133 @@ TEST_F(CliCommandsTest, DownloadMissingPrintsALinePerDocument)
     EXPECT_EQ(Run(arguments, out, key), 1);
     EXPECT_EQ(out, refused + QStringLiteral("Preuzeto: 0, grešaka: 1\n"));
     EXPECT_EQ(sandbox.UntimedCalls().size(), 4);
+}
+
+// Text from the service, kept in the database, reaches the terminal with its control
+// characters escaped: an escape sequence does not drive the terminal, and a line break or a
+// tab in a value does not split a line or a column.
+TEST_F(CliCommandsTest, ControlCharactersOfValuesAreEscapedInTheOutput)
+{
+    AddHostDocuments();
+    AddSeoDocument(5'000'000'011, 1, kReceived);
+    Exec(QStringLiteral("UPDATE seodocument SET `number` = ? WHERE seodocumentid = 5000000011"),
+         {QStringLiteral("OTP\x1b[31m-11/26")});
+    // A received document without details, which download-missing asks for, under an SEO id
+    // with a line break and a tab.
+    Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
+                        "`number`, status, statusdate, userid) VALUES (5000000012, ?, 'W', 1, "
+                        "'OTP-12/26', 'Received', '2026-12-01 09:15:00', 7)"),
+         {QStringLiteral("d-s12\nOK\tx")});
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QString printed;
+        int lines; // of the output; -1: not counted
+    };
+    const Case cases[] = {
+        {"list", {QStringLiteral("list")}, QStringLiteral("\tOTP\\x1b[31m-11/26\t"), 2},
+        {"show", {QStringLiteral("show"), QStringLiteral("5000000011")},
+         QStringLiteral("\nBroj: OTP\\x1b[31m-11/26\n"), -1},
+        {"download-missing",
+         {QStringLiteral("download-missing"), QStringLiteral("--pause"), QStringLiteral("0")},
+         QStringLiteral("GREŠKA\td-s12\\nOK\\tx: "), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString out;
+        Run(c.arguments + ServiceOptions(), out);
+        EXPECT_TRUE(out.contains(c.printed)) << out.toStdString();
+        EXPECT_FALSE(out.contains(QChar(0x1b))) << out.toStdString();
+        if (c.lines >= 0) {
+            EXPECT_EQ(out.count(u'\n'), c.lines) << out.toStdString();
+        }
+    }
+}
+
+// Wrong values of options end with status 2 and the reason, before anything is started:
+// the database port, and the days of fetch-changes, which are those the changes form takes.
+TEST_F(CliCommandsTest, WrongArgumentsEndWithStatusTwoAndTheReason)
+{
+    const QString port = QStringLiteral("--port %1: port servera baze je ceo broj od 1 do 65535.");
+    struct Case {
+        QStringList arguments;
+        QString reason;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("list"), QStringLiteral("--port"), QStringLiteral("abc")},
+         port.arg(QStringLiteral("abc"))},
+        {{QStringLiteral("list"), QStringLiteral("--port"), QStringLiteral("-1")},
+         port.arg(QStringLiteral("-1"))},
+        {{QStringLiteral("list"), QStringLiteral("--port=0")}, port.arg(QStringLiteral("0"))},
+        {{QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--port"),
+          QStringLiteral("65536")},
+         port.arg(QStringLiteral("65536"))},
+        {{QStringLiteral("fetch-changes"), QStringLiteral("--from"), QStringLiteral("2100-01-01")},
+         QStringLiteral("Ne može se izabrati dan posle ")},
+        {{QStringLiteral("fetch-changes"), QStringLiteral("--from"), QStringLiteral("2026-10-01"),
+          QStringLiteral("--to"), QStringLiteral("2026-11-01")},
+         QStringLiteral("Period od 01.10.2026 do 01.11.2026 ima 32 dana, a može da obuhvati "
+                        "najviše 31 dan.\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QString out;
+        QString error;
+        EXPECT_EQ(Run(c.arguments + ServiceOptions(), out, {}, &error), 2);
+        EXPECT_TRUE(error.startsWith(c.reason)) << error.toStdString();
+        EXPECT_EQ(out, QString());
+    }
+    EXPECT_TRUE(m_sandbox->Calls().isEmpty());
+}
+
+// An argument whose bytes are not UTF-8 would reach the service with its bytes replaced:
+// refused, whatever command it is for.
+TEST_F(CliCommandsTest, AnArgumentThatIsNotUtf8IsRefused)
+{
+    QProcess cli;
+    // The shell passes the bytes as they are, which a QString argument could not carry.
+    cli.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"),
+               QStringLiteral("exec \"$0\" request cancel 5000000021 --comment "
+                              "\"$(printf 'Razlog \\351')\" --user 7 \"$@\""),
+               QStringLiteral(SEO_CLI), QStringLiteral("--service-url"), m_sandbox->BaseUrl()});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardError()),
+              QStringLiteral("Argument „Razlog \uFFFD“ nije ispravan UTF-8 tekst, pa se ne "
+                             "koristi; navedite ga u kodnoj strani UTF-8.\n"));
+    EXPECT_TRUE(m_sandbox->Calls().isEmpty());
+}
+
+// A feed that announces more changes than its pages deliver leaves the day not fetched whole:
+// the red line says so, and the run ends with status 1.
+TEST_F(CliCommandsTest, AFeedWhoseCountDoesNotAddUpEndsWithStatusOne)
+{
+    const QJsonObject change = Received(QStringLiteral("2026-12-01"), QStringLiteral("e9"),
+                                        QStringLiteral("OTP-9/26"));
+    const QJsonObject page{{QStringLiteral("items"), QJsonArray{change}},
+                           {QStringLiteral("totalCount"), 2'000'000'000}};
+    const edntest::TSandboxProcess sandbox(QJsonObject{
+        {QStringLiteral("apiKey"), QStringLiteral("cli-key")},
+        {QStringLiteral("faults"),
+         QJsonArray{QJsonObject{{QStringLiteral("call"), QStringLiteral("Changes")},
+                                {QStringLiteral("role"), QStringLiteral("Customer")},
+                                {QStringLiteral("page"), 0},
+                                {QStringLiteral("body"),
+                                 QString::fromUtf8(QJsonDocument(page).toJson())}}}}});
+    ASSERT_TRUE(sandbox.IsRunning());
+    QString out;
+    EXPECT_EQ(Run({QStringLiteral("fetch-changes"), QStringLiteral("--from"),
+                   QStringLiteral("2026-12-01"), QStringLiteral("--service-url"),
+                   sandbox.BaseUrl(), QStringLiteral("--api-key"), QStringLiteral("cli-key")},
+                  out),
+              1);
+    EXPECT_TRUE(out.contains(QStringLiteral("01.12.2026\t%1 Promene na %2, strana 2: servis "
+                                            "najavljuje 2000000000 promena, a njegove strane "
+                                            "su donele 1; dan nije preuzet ceo\n")
+                                 .arg(seo::res::SEO_GET_CHANGES_CALL_ERR,
+                                      seo::res::SEO_INBOUND_DOCS)))
+        << out.toStdString();
 }
 
 } // namespace

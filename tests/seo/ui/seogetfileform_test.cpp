@@ -2,13 +2,19 @@
 
 #include <seo/ui/seogetfileform.h>
 
+#include <edispatchnote/attachmentrule.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -19,6 +25,17 @@ using seo::TSEOGetFileForm;
 
 class SeoGetFileFormTest : public UiFixture {
 protected:
+    // A small file at the path below the test's folder; its full path.
+    QString File(const QString &path) const
+    {
+        const QString full = m_dir.filePath(path);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4");
+        return full;
+    }
+
     QStringList Lines() const
     {
         QStringList lines;
@@ -44,46 +61,47 @@ protected:
         EXPECT_TRUE(drop.isAccepted());
     }
 
+    QTemporaryDir m_dir;
     TSEOGetFileForm m_form{nullptr};
 };
 
 TEST_F(SeoGetFileFormTest, DroppedFilesAreListedOncePerFileName)
 {
     EXPECT_EQ(m_form.Panel1->findChild<QPushButton *>()->text(), QStringLiteral("Izaberite fajl"));
-    Drop(m_form.Panel1, {QStringLiteral("/home/ana/otpremnica.pdf"),
-                         QStringLiteral("/home/ana/slike/utovar.jpg"),
-                         QStringLiteral("/tmp/otpremnica.pdf")});
-    Drop(m_form.ListBox1->viewport(), {QStringLiteral("/mnt/usb/utovar.jpg"),
-                                       QStringLiteral("/mnt/usb/Utovar.jpg")});
+    const QString scan = File(QStringLiteral("ana/otpremnica.pdf"));
+    const QString photo = File(QStringLiteral("ana/slike/utovar.jpg"));
+    const QString capital = File(QStringLiteral("usb/Utovar.jpg"));
+    Drop(m_form.Panel1, {scan, photo, File(QStringLiteral("tmp/otpremnica.pdf"))});
+    Drop(m_form.ListBox1->viewport(), {File(QStringLiteral("usb/utovar.jpg")), capital});
     EXPECT_EQ(Lines(), (QStringList{"otpremnica.pdf", "utovar.jpg", "Utovar.jpg"}));
-    EXPECT_EQ(m_form.FilePaths(),
-              (QStringList{"/home/ana/otpremnica.pdf", "/home/ana/slike/utovar.jpg",
-                           "/mnt/usb/Utovar.jpg"}));
+    EXPECT_EQ(m_form.FilePaths(), (QStringList{scan, photo, capital}));
 }
 
 TEST_F(SeoGetFileFormTest, PickedFileIsAddedUnlessItsNameIsListed)
 {
-    m_ui.QueueFileName(QStringLiteral("/home/ana/cmr.pdf"));
-    m_ui.QueueFileName(QStringLiteral("/home/ana/drugo/cmr.pdf"));
+    const QString cmr = File(QStringLiteral("ana/cmr.pdf"));
+    m_ui.QueueFileName(cmr);
+    m_ui.QueueFileName(File(QStringLiteral("ana/drugo/cmr.pdf")));
     m_ui.QueueFileName(QString());
     for (int i = 0; i < 3; ++i)
         m_form.Button1->click();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("cmr.pdf")});
-    EXPECT_EQ(m_form.FilePaths(), QStringList{QStringLiteral("/home/ana/cmr.pdf")});
+    EXPECT_EQ(m_form.FilePaths(), QStringList{cmr});
     EXPECT_EQ(m_ui.CallsOf(ScriptedUserInteraction::CallKind::OpenFileName).size(), 3);
 }
 
 TEST_F(SeoGetFileFormTest, RemovingTheSecondOfThreeKeepsTheOthersInOrder)
 {
-    m_form.HandleDropFiles({QStringLiteral("/a/1.pdf"), QStringLiteral("/b/2.pdf"),
-                            QStringLiteral("/c/3.pdf")});
+    const QString first = File(QStringLiteral("a/1.pdf"));
+    const QString third = File(QStringLiteral("c/3.pdf"));
+    m_form.HandleDropFiles({first, File(QStringLiteral("b/2.pdf")), third});
     EXPECT_FALSE(m_form.removeItemAction->isEnabled()) << "nothing selected";
     EXPECT_TRUE(m_form.clearItemAction->isEnabled());
     m_form.ListBox1->setCurrentRow(1);
     EXPECT_TRUE(m_form.removeItemAction->isEnabled());
     m_form.removeItemAction->trigger();
     EXPECT_EQ(Lines(), (QStringList{"1.pdf", "3.pdf"}));
-    EXPECT_EQ(m_form.FilePaths(), (QStringList{"/a/1.pdf", "/c/3.pdf"}));
+    EXPECT_EQ(m_form.FilePaths(), (QStringList{first, third}));
 
     m_form.clearItemAction->trigger();
     EXPECT_TRUE(Lines().isEmpty());
@@ -94,18 +112,19 @@ TEST_F(SeoGetFileFormTest, RemovingTheSecondOfThreeKeepsTheOthersInOrder)
 
 TEST_F(SeoGetFileFormTest, CancelLeavesThePathsAsBuilt)
 {
-    m_form.HandleDropFiles({QStringLiteral("/a/1.pdf")});
+    const QString file = File(QStringLiteral("a/1.pdf"));
+    m_form.HandleDropFiles({file});
     m_form.CancelButton->click();
     EXPECT_EQ(m_form.result(), QDialog::Rejected);
-    EXPECT_EQ(m_form.FilePaths(), QStringList{QStringLiteral("/a/1.pdf")});
+    EXPECT_EQ(m_form.FilePaths(), QStringList{file});
     m_form.OKButton->click();
     EXPECT_EQ(m_form.result(), QDialog::Accepted);
 }
 
 TEST_F(SeoGetFileFormTest, WheelMovesTheSelectionLineByLine)
 {
-    m_form.HandleDropFiles({QStringLiteral("/a/1.pdf"), QStringLiteral("/a/2.pdf"),
-                            QStringLiteral("/a/3.pdf")});
+    m_form.HandleDropFiles({File(QStringLiteral("a/1.pdf")), File(QStringLiteral("a/2.pdf")),
+                            File(QStringLiteral("a/3.pdf"))});
     m_form.show();
     m_form.ListBox1->setCurrentRow(0);
     const auto wheel = [this](int delta) {
@@ -118,6 +137,43 @@ TEST_F(SeoGetFileFormTest, WheelMovesTheSelectionLineByLine)
     EXPECT_EQ(m_form.ListBox1->currentRow(), 2);
     wheel(120);
     EXPECT_EQ(m_form.ListBox1->currentRow(), 1);
+}
+
+// A file the request could not carry is not listed, whether picked or dropped: the user is
+// told why, in the attachment rule's words, when the file is chosen.
+TEST_F(SeoGetFileFormTest, AFileTheRequestCannotCarryIsRefusedWhenChosen)
+{
+    const QString large = m_dir.filePath(QStringLiteral("veliki.pdf"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(edn::TAttachmentRule::kMaxBytes + 1));
+    file.close();
+    struct Case {
+        const char *name;
+        QString path;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"too large, picked", large, false},
+        {"too large, dropped", large, true},
+        {"a control character in the name", File(QStringLiteral("sken\x07.pdf")), true},
+        {"gone", m_dir.filePath(QStringLiteral("nema.pdf")), false},
+        {"a folder", m_dir.path(), true},
+    };
+    const QString kept = File(QStringLiteral("otpremnica.pdf"));
+    m_form.HandleDropFiles({kept});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.ClearCalls();
+        if (c.dropped) {
+            m_form.HandleDropFiles({c.path});
+        } else {
+            m_ui.QueueFileName(c.path);
+            m_form.Button1->click();
+        }
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList{edn::TAttachmentRule::Refusal(c.path)});
+        EXPECT_EQ(m_form.FilePaths(), QStringList{kept});
+    }
 }
 
 } // namespace
