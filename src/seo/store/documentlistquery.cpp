@@ -253,7 +253,9 @@ QString DocumentListQuery::ExistsSql(const ListCondition &extra) const
 
 ListCondition DocumentListQuery::WithoutDetails()
 {
-    return {QStringLiteral("sd.seodirection = 1 AND IFNULL(sd.seoid,'') <> '' "
+    // A carrier gets the XML of a despatch advice it carries, not that of a receipt advice.
+    return {QStringLiteral("(sd.seodirection = 1 OR (sd.seodirection = 0 AND BINARY sd.type = 'W')) "
+                           "AND IFNULL(sd.seoid,'') <> '' "
                            "AND p.`name` IS NULL AND sd.partnername IS NULL"),
             {QStringLiteral("p")}};
 }

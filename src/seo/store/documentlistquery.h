@@ -29,8 +29,9 @@ public:
     QString ExistsSql(const ListCondition &extra) const;
     // The columns of the rows of the list that also meet extra, in the default order.
     QString SelectSql(const QStringList &columns, const ListCondition &extra) const;
-    // The received documents with a service identifier that show no partner: no host document's
-    // and none read from their XML yet (a document whose XML names none stores an empty one).
+    // The received documents, and the despatch advices the company carries, with a service
+    // identifier that show no partner: no host document's and none read from their XML yet (a
+    // document whose XML names none stores an empty one).
     static ListCondition WithoutDetails();
 
     QString KeyField() const override;

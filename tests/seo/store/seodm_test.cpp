@@ -220,6 +220,31 @@ TEST_F(SeoDmTest, ListShowsTheConfirmedStartOfTransportation)
     }
 }
 
+// "XML datoteke" is offered while a document whose XML the company may download shows no
+// details: one it received, or a despatch advice it carries; the service keeps a carried
+// receipt advice's XML from a carrier, and the company's own documents have host details.
+TEST_F(SeoDmTest, XmlFilesAreOfferedForReceivedAndCarriedDocumentsWithoutDetails)
+{
+    Connect();
+    SEODM()->SetCarrierStatus(true);
+    struct Case {
+        const char *type;
+        int direction;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"W", 1, true}, {"W", 0, true}, {"J", 0, false}, {"W", -1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.direction));
+        s_db->Exec(QStringLiteral("DELETE FROM seodocument"));
+        AddSeoDocument(1, "NULL", c.direction, c.type);
+        List().Close();
+        List().Open();
+        EXPECT_EQ(SEODM()->InboundWithoutDetailsExist(), c.offered);
+    }
+}
+
 TEST_F(SeoDmTest, ListShowsDirectionStatusAndLocalStatusDate)
 {
     Connect();

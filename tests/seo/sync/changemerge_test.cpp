@@ -429,9 +429,13 @@ TEST_F(ChangeMergeTest, LinkSavedWhileTheMergeRunsIsKept)
             // Until the merge waits for this row (well within the server's lock wait time-out).
             bool waiting = false;
             for (int i = 0; i < 1500 && !waiting; ++i) {
+                // Another connection of this database busy on seodocument: the merge, held up
+                // by the row this transaction holds.
                 EXPECT_TRUE(query.exec(QStringLiteral(
-                    "SELECT COUNT(*) FROM information_schema.INNODB_TRX "
-                    "WHERE trx_state = 'LOCK WAIT'")));
+                    "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                    "WHERE DB = DATABASE() AND ID <> CONNECTION_ID() "
+                    "AND (INFO LIKE 'SELECT seodocumentid%FOR UPDATE' "
+                    "OR INFO LIKE 'UPDATE seodocument %')")));
                 waiting = query.next() && query.value(0).toInt() > 0;
                 query.finish();
                 if (!waiting)

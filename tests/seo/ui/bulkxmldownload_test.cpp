@@ -52,10 +52,11 @@ protected:
                         QStringLiteral("2026-12-03"));
         s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = 900 WHERE "
                                   "seodocumentid = %1").arg(kLinkedWithoutPartner));
-        // Rows the run leaves alone: sent, assigned, without service id, read already, linked
-        // to a host document with a partner.
+        // Rows the run leaves alone: sent, a receipt advice carried (whose XML the service
+        // keeps from a carrier), without service id, read already, linked to a host document
+        // with a partner.
         AddSeoRow({.Id = 1001, .Direction = -1});
-        AddSeoRow({.Id = 1002, .Direction = 0});
+        AddSeoRow({.Id = 1002, .Type = QStringLiteral("J"), .Direction = 0});
         s_db->Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, "
                                   "seodirection, `number`, status, userid) VALUES "
                                   "(1003, NULL, 'W', 1, 'BEZ-ID', 'Received', 1)"));
