@@ -229,6 +229,11 @@ inline const QString SEO_OPTIONS_BAD_SERVICE_URL_FMT = QStringLiteral(
 inline const QString SEO_OPTIONS_NO_API_KEY_FMT = QStringLiteral(
     "Polje „API ključ“ je prazno: unesite ključ koji je firma dobila za servis „%1“.");
 
+// The navigator's search for assigned documents while the carrier switch is off.
+inline const QString SEO_ASSIGNED_NEED_CARRIER_STATUS = QStringLiteral(
+    "Dokumenti dodeljeni firmi kao prevozniku prikazuju se samo kada je u opcijama modula "
+    "uključen „Status prevoznika“.");
+
 // Forms that run workers.
 inline const QString THREAD_SAFE_WAIT_MESSAGE =
     QStringLiteral("Čeka se da se procesne niti prekinu.");

@@ -472,8 +472,14 @@ void TSEODetailForm::OpenFiles()
     SEODM()->GetFilesEx(seoId, m_list.Value(QStringLiteral("seodirection")).toInt(),
                         SEODM()->GetFilesDir(fsGenXML), files);
     SEODM()->GetFiles(seoId, {fsSignedXML, fsSignature, fsPDF, fsEmbeded}, files);
+    // The name first, which tells the files apart; the folder after it, the whole path in the
+    // tooltip.
     for (const QString &path : std::as_const(files)) {
-        auto *item = new QListWidgetItem(QDir::toNativeSeparators(path), FilesLB);
+        const QFileInfo file(path);
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1 — %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())),
+            FilesLB);
+        item->setToolTip(QDir::toNativeSeparators(path));
         item->setData(Qt::UserRole, path);
     }
     UpdateActions();
@@ -637,7 +643,8 @@ void TSEODetailForm::ImportDespatchAdviceActionExecute()
     // Said once everything is saved.
     if (imported->PartnerUpdated)
         ui.Message(Kind::Information, res::SEO_DOC_IMPORT_PARTNER_DETAILS_UPDATED);
-    ui.Message(Kind::Information, res::SEO_DOC_IMPORT_SUCCESS_FMT.arg(envelope.Body.Request.Id));
+    // Named as the host knows it now: its own number and the document's.
+    ui.Message(Kind::Information, res::SEO_DOC_IMPORT_SUCCESS_FMT.arg(imported->Number));
     ReadAwaitedRequests();
 }
 

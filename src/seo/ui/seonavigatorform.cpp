@@ -116,6 +116,12 @@ void TSEONavigatorForm::FindButtonClick()
         return;
     }
     ShowList(std::move(conditions), FilterText());
+    // The list holds no assigned documents at all while the carrier switch is off: a search
+    // for them says so rather than finding nothing without a word.
+    if (!SEODM()->CarrierStatus()
+        && SearchVLE()->Value(QStringLiteral("seodirection")).trimmed() == res::SEO_THIRD_PARTY)
+        UserInteraction().Message(host::IUserInteraction::Kind::Information,
+                                  res::SEO_ASSIGNED_NEED_CARRIER_STATUS);
 }
 
 QString TSEONavigatorForm::FilterText() const

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -404,7 +405,8 @@ TEST_F(DetailDownloadsTest, ImportDownloadsTheXmlFirstWhenTheUserAgrees)
                      << QStringLiteral("Partner nije u bazi podataka.\r\nDa li želite da dodate "
                                        "DOO TAMIŠ 1926 PANČEVO sa PIB-om 107775252 u bazu "
                                        "podataka?")
-                     << QStringLiteral("Uspešno uvezen dokument: HOST-2026-01 .");
+                     // The new host document by its number, which ends with the document's.
+                     << QStringLiteral("Uspešno uvezen dokument: W-1 - HOST-2026-01 .");
         }
         EXPECT_EQ(m_ui.MessageTexts(), expected);
         EXPECT_EQ(m_ui.PendingAnswers(), 0);

@@ -1,5 +1,6 @@
 #include "uifixture.h"
 
+#include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seonavigatorform.h>
@@ -323,6 +324,22 @@ TEST_F(SeoNavigatorFormTest, ClearShowsTheWholeListAgain)
     EXPECT_EQ(Vle().Value(QStringLiteral("number")), QString());
     EXPECT_EQ(ListIds(), (QList<int>{2, 1}));
     EXPECT_TRUE(SEODM()->ListFilterText().isEmpty());
+}
+
+// Assigned documents are listed only while the carrier switch is on: a search for them with the
+// switch off says why it finds nothing; with it on, it finds them without a word.
+TEST_F(SeoNavigatorFormTest, AssignedDocumentsWithTheCarrierSwitchOffAreExplained)
+{
+    AddSeoRow({.Id = 1, .Direction = 0});
+    for (const bool carrier : {false, true}) {
+        SCOPED_TRACE(carrier ? "on" : "off");
+        SEODM()->SetCarrierStatus(carrier);
+        m_ui.ClearCalls();
+        EXPECT_EQ(Find({{QStringLiteral("seodirection"), seo::res::SEO_THIRD_PARTY}}),
+                  carrier ? QList<int>{1} : QList<int>{});
+        EXPECT_EQ(m_ui.MessageTexts(),
+                  carrier ? QStringList{} : QStringList{seo::res::SEO_ASSIGNED_NEED_CARRIER_STATUS});
+    }
 }
 
 } // namespace
