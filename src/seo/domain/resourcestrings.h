@@ -234,6 +234,10 @@ inline const QString SEO_ASSIGNED_NEED_CARRIER_STATUS = QStringLiteral(
     "Dokumenti dodeljeni firmi kao prevozniku prikazuju se samo kada je u opcijama modula "
     "uključen „Status prevoznika“.");
 
+// "%1" is the file's whole path.
+inline const QString SEO_NO_PROGRAM_OPENS_FMT = QStringLiteral(
+    "Na ovom računaru nema programa koji otvara datoteku %1. Otvorite je programom po izboru.");
+
 // Forms that run workers.
 inline const QString THREAD_SAFE_WAIT_MESSAGE =
     QStringLiteral("Čeka se da se procesne niti prekinu.");

@@ -496,7 +496,9 @@ void TSEODetailForm::OpenLocalFile(const QString &path)
                                      Button::Yes | Button::No)
                != Button::Yes)
         return;
-    UserInteraction().OpenWithAssociatedProgram(path);
+    if (!UserInteraction().OpenWithAssociatedProgram(path))
+        UserInteraction().Message(Kind::Warning,
+                                  res::SEO_NO_PROGRAM_OPENS_FMT.arg(QDir::toNativeSeparators(path)));
 }
 
 void TSEODetailForm::ShellOpen(const QString &path)

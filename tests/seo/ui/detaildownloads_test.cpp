@@ -353,6 +353,20 @@ TEST_F(DetailDownloadsTest, ExternalLinksAreListedAsWritten)
               QStringList{QStringLiteral("XML dokument nema spoljnih referentnih veza.")});
 }
 
+// A downloaded file that no program of the desktop opens: the user is told where it is.
+TEST_F(DetailDownloadsTest, AFileNoProgramOpensIsNamedWithItsPath)
+{
+    StartSandbox();
+    const THostileScenario::TDocument &document = m_scenario.HostileNames();
+    auto form = OpenForm(document);
+    m_ui.SetOpenSucceeds(false);
+    form->Action(TActionId::getPDFAction)->trigger();
+    const QString path = QDir(Folder(seo::fsPDF)).filePath(document.Id + ".pdf");
+    EXPECT_EQ(m_ui.MessageTexts(),
+              QStringList{seo::res::SEO_NO_PROGRAM_OPENS_FMT.arg(QDir::toNativeSeparators(path))});
+    m_ui.SetOpenSucceeds(true);
+}
+
 // The service answers with an XML whose number is not the row's: it is not kept, nothing of it
 // is stored, and the user is told why.
 TEST_F(DetailDownloadsTest, AnotherDocumentsXmlIsNotKept)
