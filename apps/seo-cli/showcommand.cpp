@@ -1,14 +1,20 @@
 #include "showcommand.h"
 
 #include "clioutput.h"
+#include "modulesession.h"
 #include "runondocument.h"
 
+#include <seo/actions/documentxml.h>
+#include <seo/domain/receiptreport.h>
+#include <seo/actions/resourcedownload.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
+#include <edispatchnote/iedispatchnote.h>
 #include <host/sqlerror.h>
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace {
@@ -57,7 +63,28 @@ void PrintHistory(const QString &heading, const seo::SqlDataSet &events)
     }
 }
 
-void Show(const ModuleSession &, const QList<qint64> &)
+// What the buyer reported in a receipt advice whose XML is here: its notes, and per line the
+// item, received, short and rejected quantities and the line's notes. Nothing without the XML.
+void PrintReceiptReport(const ModuleSession &session, const seo::SqlDataSet &list)
+{
+    if (list.Value(QStringLiteral("type")).toString() != QLatin1String("J"))
+        return;
+    const QString xml = seo::LocalResourcePath(seo::SEODM()->GetFilesDir(seo::fsSignedXML),
+                                               list.Value(QStringLiteral("seoid")).toString(),
+                                               edn::reXML);
+    if (xml.isEmpty() || !QFileInfo(xml).isFile())
+        return;
+    const auto service = seo::MakeService(session.ServiceSettings());
+    const seo::TReceiptReport report = seo::ReceiptReportOf(seo::ReadDocumentXml(*service, xml));
+    PrintLine(QStringLiteral("Napomene:"));
+    for (const QString &note : report.Notes)
+        PrintRow({note});
+    PrintLine(QStringLiteral("Stavke:"));
+    for (const seo::TReceiptLineReport &line : report.Lines)
+        PrintRow({line.Item, line.Received, line.Short, line.Rejected, line.Note});
+}
+
+void Show(const ModuleSession &session, const QList<qint64> &)
 {
     seo::TSEODM &dm = *seo::SEODM();
     const seo::SqlDataSet &list = *dm.SeoDocumentZQ;
@@ -85,6 +112,7 @@ void Show(const ModuleSession &, const QList<qint64> &)
     PrintField(QStringLiteral("Korisnik"), text("UserName"));
     if (!list.Value(QStringLiteral("cancelreason")).isNull())
         PrintField(QStringLiteral("Razlog otkazivanja"), text("cancelreason"));
+    PrintReceiptReport(session, list);
 
     dm.OpenDocumentEvents();
     PrintHistory(QStringLiteral("Događaji:"), *dm.seoeventZQ);

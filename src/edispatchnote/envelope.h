@@ -124,8 +124,15 @@ struct TItem {
 // One document line.
 struct TTransactionLine {
     int Id = 0;
+    // Of a despatch line the quantity despatched, of a receipt line the quantity received.
     TItemQuantity DeliveredQuantity;
     TItem Item;
+    // What the buyer reported on a receipt line: what arrived short, what it rejected, its
+    // notes and its reasons for rejecting.
+    TItemQuantity ShortQuantity;
+    TItemQuantity RejectedQuantity;
+    QStringList Notes;
+    QStringList RejectReasons;
 };
 
 // The despatch advice that goods carried for a third party continue.

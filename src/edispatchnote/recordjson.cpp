@@ -172,6 +172,12 @@ QJsonArray LinesToJson(const QList<TTransactionLine> &lines)
                  {QStringLiteral("SellersItemId"), line.Item.SellersItemId},
                  {QStringLiteral("StandardItemId"), line.Item.StandardItemId},
              }},
+            {QStringLiteral("ShortQuantity"),
+             Measure(line.ShortQuantity.UnitCode, line.ShortQuantity.Value)},
+            {QStringLiteral("RejectedQuantity"),
+             Measure(line.RejectedQuantity.UnitCode, line.RejectedQuantity.Value)},
+            {QStringLiteral("Notes"), Strings(line.Notes)},
+            {QStringLiteral("RejectReasons"), Strings(line.RejectReasons)},
         });
     }
     return result;

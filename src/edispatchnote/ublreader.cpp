@@ -911,8 +911,14 @@ void TUblReader::ReadLine()
             line.DeliveredQuantity.UnitCode = Attribute("unitCode").toString();
             line.DeliveredQuantity.Value = ReadQuantity();
         } else if (Is(kCbc, u"RejectedQuantity") || Is(kCbc, u"ShortQuantity")) {
-            // Not kept, but a receipt advice that states them must state them readably.
-            ReadQuantity();
+            TItemQuantity &quantity =
+                Is(kCbc, u"RejectedQuantity") ? line.RejectedQuantity : line.ShortQuantity;
+            quantity.UnitCode = Attribute("unitCode").toString();
+            quantity.Value = ReadQuantity();
+        } else if (Is(kCbc, u"Note")) {
+            line.Notes.append(Text());
+        } else if (Is(kCbc, u"RejectReason")) {
+            line.RejectReasons.append(Text());
         } else if (Is(kCac, u"Item")) {
             ReadItem(line.Item);
         } else {

@@ -295,6 +295,11 @@ TEST_F(UblReaderTest, ReadsTheCountryProfileOfAReceiptAdvice)
     EXPECT_EQ(request.DocumentReference.Party.CompanyId, QStringLiteral("108213413"));
     EXPECT_EQ(request.DocumentReference.Party.PublicFundsUserNumber, QStringLiteral("10520"));
     EXPECT_EQ(request.Lines[0].DeliveredQuantity.Value, 110) << "the received quantity";
+    // What the buyer reported on the line: its note and what it rejected.
+    EXPECT_EQ(request.Lines[0].RejectedQuantity.Value, 11);
+    EXPECT_EQ(request.Lines[0].RejectedQuantity.UnitCode, QStringLiteral("H87"));
+    EXPECT_EQ(request.Lines[0].Notes, QStringList{QStringLiteral("komentar na liniji prijemnice")});
+    EXPECT_EQ(request.Lines[1].RejectedQuantity.Value, 0);
     EXPECT_TRUE(request.AdditionalDocumentReferences[0].Attachment.FileUri.isEmpty())
         << "without a folder nothing is extracted";
 }

@@ -4,6 +4,7 @@
 
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/identitydocumentutils.h>
+#include <seo/domain/receiptreport.h>
 #include <seo/domain/requesttypeutils.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/shipmentmethodtypehelper.h>
@@ -272,6 +273,13 @@ RowWrite DocumentImport::DocumentRow(const TImportTarget &target) const
     row.Set(QStringLiteral("userid"), target.UserId);
     row.Set(QStringLiteral("statement"), QStringLiteral("n"));
     row.Set(QStringLiteral("documentissuedate"), DateValue(m_request.IssueDate));
+    // The document's notes: a receipt advice's are what the buyer reported of the delivery.
+    QStringList notes;
+    for (const QString &note : m_request.Notes) {
+        if (!note.trimmed().isEmpty())
+            notes << note.trimmed();
+    }
+    row.Set(QStringLiteral("note"), notes.isEmpty() ? QVariant() : QVariant(notes.join(u'\n')));
     row.Set(QStringLiteral("docreturn"), m_request.IsReturn ? 1 : 0);
     row.Set(QStringLiteral("shipmentmethodtype"),
             method == QChar(13) ? QVariant() : QVariant(QString(method)));
@@ -341,10 +349,16 @@ QList<RowWrite> DocumentImport::StageRows() const
 QList<RowWrite> DocumentImport::ItemRows() const
 {
     QList<RowWrite> rows;
-    for (const edn::TTransactionLine &line : m_request.Lines) {
+    const TReceiptReport report = ReceiptReportOf(m_request);
+    for (qsizetype index = 0; index < m_request.Lines.size(); ++index) {
+        const edn::TTransactionLine &line = m_request.Lines[index];
         QStringList descriptions;
         for (const QString &description : line.Item.Descriptions)
             descriptions << description.trimmed();
+        // The host's item has a quantity for what was received; what arrived short or was
+        // rejected, and why, goes into its note after the descriptions.
+        QStringList note{descriptions.join(QLatin1Char(' ')), ReportedText(report.Lines[index])};
+        note.removeAll(QString());
         RowWrite row(QStringLiteral("documentitem"));
         for (const char *type : {"costtype", "rebatetype", "marginetype", "specialrebatetype"})
             row.Set(QLatin1String(type), QStringLiteral("P"));
@@ -354,9 +368,8 @@ QList<RowWrite> DocumentImport::ItemRows() const
         row.Set(QStringLiteral("quantity"), line.DeliveredQuantity.Value);
         row.Set(QStringLiteral("productname"), TextOrNull(line.Item.Name));
         row.Set(QStringLiteral("sort"), line.Id);
-        row.Set(QStringLiteral("note"), line.Item.Descriptions.isEmpty()
-                                            ? QVariant()
-                                            : QVariant(descriptions.join(QLatin1Char(' '))));
+        row.Set(QStringLiteral("note"),
+                note.isEmpty() ? QVariant() : QVariant(note.join(QStringLiteral("; "))));
         rows << row;
     }
     return rows;

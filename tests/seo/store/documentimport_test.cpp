@@ -283,6 +283,27 @@ TEST_F(DocumentImportTest, TheRouteIsKeptAsTheWarehouseAndThePartnersAddress)
     }
 }
 
+// What the document reports beyond the quantity received is kept where the host has room for
+// it: the document's notes in its note, a line's shortfall, rejection and notes in the item's
+// note after its descriptions.
+TEST_F(DocumentImportTest, NotesAndWhatWasRejectedAreKept)
+{
+    edn::TRequest &request = m_envelope.Body.Request;
+    request.Notes = {QStringLiteral("Dve saksije oštećene"), QStringLiteral(" ")};
+    request.Lines[0].Item.Descriptions = {QStringLiteral("Saksija")};
+    request.Lines[0].RejectedQuantity = {QStringLiteral("H87"), 2};
+    request.Lines[0].Notes = {QStringLiteral("oštećeno")};
+    request.Lines[1].ShortQuantity = {QStringLiteral("H87"), 1};
+    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(Read(QStringLiteral("SELECT note FROM document")).toString(),
+              QStringLiteral("Dve saksije oštećene"));
+    EXPECT_EQ(Read(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(note, '-') ORDER BY sort "
+                                  "SEPARATOR '|') FROM documentitem"))
+                  .toString(),
+              QStringLiteral("Saksija; Odbijeno: 2 H87; oštećeno|Manjak: 1 H87|-"));
+}
+
 // Declining a partner to add, the supplier's or a carrier's, stops the import before anything
 // is written.
 TEST_F(DocumentImportTest, ADeclinedPartnerWritesNothing)

@@ -438,6 +438,49 @@ TEST_F(CliCommandsTest, DatabaseThatCannotServeIsNamedWithoutACrash)
     QSqlQuery(m_db.Connection()).exec(QStringLiteral("DROP DATABASE `%1`").arg(empty));
 }
 
+// What the buyer reported in a receipt advice whose XML is here, before the supplier accepts
+// or rejects it: its notes and, per line, received, short and rejected quantities and notes.
+TEST_F(CliCommandsTest, ShowPrintsWhatTheBuyerReportedInAReceiptAdvice)
+{
+    Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
+                        "`number`, status) VALUES (31, 'd-r31', 'J', -1, 'PR-31/26', 'Received')"));
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ReceiptAdvice xmlns="urn:oasis:names:specification:ubl:schema:xsd:ReceiptAdvice-2"
+ xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"
+ xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2">
+<cbc:ID>PR-31/26</cbc:ID><cbc:IssueDate>2026-12-04</cbc:IssueDate>
+<cbc:Note>Dve saksije oštećene</cbc:Note>
+<cac:DespatchSupplierParty><cac:Party/></cac:DespatchSupplierParty>
+<cac:DeliveryCustomerParty><cac:Party/></cac:DeliveryCustomerParty>
+<cac:ReceiptLine><cbc:ID>1</cbc:ID><cbc:Note>oštećeno u prevozu</cbc:Note>
+ <cbc:ReceivedQuantity unitCode="H87">10</cbc:ReceivedQuantity>
+ <cbc:RejectedQuantity unitCode="H87">2</cbc:RejectedQuantity>
+ <cac:Item><cbc:Name>Saksija 20 cm</cbc:Name></cac:Item></cac:ReceiptLine>
+<cac:ReceiptLine><cbc:ID>2</cbc:ID>
+ <cbc:ReceivedQuantity unitCode="H87">5</cbc:ReceivedQuantity>
+ <cbc:ShortQuantity unitCode="H87">1</cbc:ShortQuantity>
+ <cac:Item><cbc:Name>Zemlja 10 l</cbc:Name></cac:Item></cac:ReceiptLine>
+</ReceiptAdvice>
+)";
+    const QString path =
+        m_config.filePath(QStringLiteral("data/seo/seo-cli/SEO/Signed_XML_files/d-r31.xml"));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+    file.close();
+    QString out;
+    QString error;
+    EXPECT_EQ(Run({QStringLiteral("show"), QStringLiteral("31")}, out, {}, &error), 0)
+        << error.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Napomene:\n"
+                                            "  Dve saksije oštećene\n"
+                                            "Stavke:\n"
+                                            "  Saksija 20 cm\t10 H87\t\t2 H87\toštećeno u prevozu\n"
+                                            "  Zemlja 10 l\t5 H87\t1 H87\t\t\n"
+                                            "Događaji:")))
+        << out.toStdString();
+}
+
 TEST_F(CliCommandsTest, ShowPrintsTheRowItsEventsAndTheMessagesOfItsRequests)
 {
     AddHostDocuments();
