@@ -40,8 +40,7 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
     if (linked > 0)
         throw host::Error(QStringLiteral("Dokument %1 je već povezan sa dokumentom %2; uvozi se "
                                          "samo nepovezan dokument.")
-                              .arg(number)
-                              .arg(linked));
+                              .arg(number, list.Text(QStringLiteral("DocumentNumber"))));
     const QString status = list.Value(QStringLiteral("status")).toString();
     if (status == QLatin1String("Rejected") || status == QLatin1String("Cancelled"))
         throw host::Error(QStringLiteral("Dokument %1 u statusu „%2“ se ne uvozi.")

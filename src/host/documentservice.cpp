@@ -19,12 +19,28 @@ namespace host {
 
 namespace {
 
-// The columns a TDocumentDesc is read from (the picker shows the first six); the statements add
-// their WHERE and ORDER BY.
+// The picker shows the first three columns, as the user reads them; a TDocumentDesc is read
+// from the others. The statements add their WHERE and ORDER BY.
 const QString DocumentSelect = QStringLiteral(
-    "SELECT d.documentid, d.documenttype, d.direction, d.`number`, d.documentissuedate, "
-    "p.`name`, d.partnerid, d.partneraddressid, d.warehouseid "
+    "SELECT d.`number` AS shownnumber, DATE_FORMAT(d.documentissuedate, '%d.%m.%Y') AS "
+    "showndate, p.`name` AS shownpartner, d.documentid, d.documenttype, d.direction, "
+    "d.`number`, d.documentissuedate, d.partnerid, d.partneraddressid, d.warehouseid "
     "FROM document AS d LEFT JOIN partner AS p ON d.partnerid = p.partnerid ");
+
+// "Otpremnica, ulazna": the host counts 1 outbound, -1 inbound.
+QString KindCaption(const QString &typeCode, int direction)
+{
+    const QString type = GetDocDescription(typeCode);
+    const QString name = type.isEmpty() ? typeCode : type;
+    switch (direction) {
+    case 1:
+        return name + QStringLiteral(", izlazna");
+    case -1:
+        return name + QStringLiteral(", ulazna");
+    default:
+        return name;
+    }
+}
 
 TDocumentDesc DocumentOf(const QSqlRecord &row)
 {
@@ -47,18 +63,20 @@ DocumentService::DocumentService(QSqlDatabase connection, QWidget *dialogParent)
     , m_dialogParent(dialogParent)
 {}
 
-bool DocumentService::PickDocument(TDocumentDesc &document)
+bool DocumentService::PickDocument(TDocumentDesc &document, const QString &typeCode,
+                                   int direction)
 {
     SqlPickerDialog picker(
         m_connection,
         DocumentSelect
             + QStringLiteral(
                 "WHERE CONCAT(d.`number`, ' ', IFNULL(p.`name`, '')) LIKE CONCAT('%', ?) "
+                "AND d.documenttype = ? AND d.direction = ? "
                 "ORDER BY d.documentissuedate DESC, d.documentid DESC"),
-        {QStringLiteral("Id"), QStringLiteral("Tip"), QStringLiteral("Smer"),
-         QStringLiteral("Broj"), QStringLiteral("Datum"), QStringLiteral("Partner")},
-        m_dialogParent);
-    picker.setWindowTitle(QStringLiteral("Izbor dokumenta"));
+        {QStringLiteral("Broj"), QStringLiteral("Datum"), QStringLiteral("Partner")},
+        m_dialogParent, {typeCode, direction});
+    picker.setWindowTitle(
+        QStringLiteral("Izbor dokumenta: %1").arg(KindCaption(typeCode, direction)));
     if (picker.exec() != QDialog::Accepted)
         return false;
     const QSqlRecord row = picker.PickedRow();

@@ -13,7 +13,7 @@ class DocumentService : public IDocumentService {
 public:
     DocumentService(QSqlDatabase connection, QWidget *dialogParent);
 
-    bool PickDocument(TDocumentDesc &document) override;
+    bool PickDocument(TDocumentDesc &document, const QString &typeCode, int direction) override;
     // Reads the document of that id as the picker describes it; false when there is none.
     // Raises SqlError when the statement fails.
     bool FindDocument(qint64 documentId, TDocumentDesc &document) const;

@@ -16,11 +16,13 @@
 namespace host {
 
 SqlPickerDialog::SqlPickerDialog(QSqlDatabase connection, QString sql,
-                                 const QStringList &headers, QWidget *parent)
+                                 const QStringList &headers, QWidget *parent,
+                                 QVariantList fixedValues)
     : QDialog(parent)
     , m_connection(std::move(connection))
     , m_sql(std::move(sql))
     , m_headers(headers)
+    , m_fixedValues(std::move(fixedValues))
     , m_filter(new QLineEdit(this))
     , m_table(new QTableView(this))
     , m_model(new QSqlQueryModel(this))
@@ -60,11 +62,16 @@ void SqlPickerDialog::Refill()
     if (!query.prepare(m_sql))
         throw SqlError(query);
     query.addBindValue(m_filter->text() + QLatin1Char('%'));
+    for (const QVariant &value : std::as_const(m_fixedValues))
+        query.addBindValue(value);
     if (!query.exec())
         throw SqlError(query);
     m_model->setQuery(std::move(query));
-    for (int i = 0; i < m_headers.size(); ++i)
-        m_model->setHeaderData(i, Qt::Horizontal, m_headers[i]);
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        if (i < m_headers.size())
+            m_model->setHeaderData(i, Qt::Horizontal, m_headers[i]);
+        m_table->setColumnHidden(i, i >= m_headers.size());
+    }
     m_table->resizeColumnsToContents();
     if (m_model->rowCount() > 0)
         m_table->selectRow(0);

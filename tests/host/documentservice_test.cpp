@@ -2,10 +2,17 @@
 
 #include <host/documentservice.h>
 #include <host/setupsession.h>
+#include <host/sqlpickerdialog.h>
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -134,6 +141,60 @@ TEST_F(DocumentLookupTest, ReadsTheDocumentOfAnIdAndOnlyThat)
         EXPECT_EQ(document.PartnerAddressId, c.expected.PartnerAddressId);
         EXPECT_EQ(document.WarehouseId, c.expected.WarehouseId);
     }
+}
+
+// The picker offers the documents of the type and direction asked for, under readable headers
+// with dates as the user writes them, and hands back the whole description of the one picked.
+TEST_F(DocumentLookupTest, ThePickerOffersOneTypeAndDirectionReadably)
+{
+    m_db.Exec(QStringLiteral(
+        "INSERT INTO partner (partnerid, `name`) VALUES (1, 'Kupac d.o.o.')"));
+    m_db.Exec(QStringLiteral(
+        "INSERT INTO document (documentid, documenttype, direction, `number`, documentissuedate, "
+        "partnerid, partneraddressid, warehouseid) VALUES "
+        "(11, 'W', 1, 'W-2026-00011', '2026-12-03', 1, 2, 3), "
+        "(12, 'W', -1, 'W-2026-00012', '2026-12-03', 1, 2, 3), "
+        "(13, 'J', 1, 'J-2026-00013', '2026-12-03', 1, 2, 3), "
+        "(14, 'F', 1, 'F-2026-00014', '2026-12-03', 1, 2, 3)"));
+    host::DocumentService service(m_db.Connection(), nullptr);
+    struct Shown {
+        QString title;
+        QStringList headers;
+        QList<QStringList> rows;
+    } shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *picker = qobject_cast<host::SqlPickerDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        shown.title = picker->windowTitle();
+        const QTableView *table = picker->findChild<QTableView *>();
+        const QAbstractItemModel *model = table->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                shown.headers << model->headerData(column, Qt::Horizontal).toString();
+        }
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (!table->isColumnHidden(column))
+                    cells << model->index(row, column).data().toString();
+            }
+            shown.rows << cells;
+        }
+        picker->accept();
+    });
+    host::TDocumentDesc picked;
+    ASSERT_TRUE(service.PickDocument(picked, QStringLiteral("W"), 1));
+    EXPECT_EQ(shown.title, QStringLiteral("Izbor dokumenta: Otpremnica, izlazna"));
+    EXPECT_EQ(shown.headers, (QStringList{QStringLiteral("Broj"), QStringLiteral("Datum"),
+                                          QStringLiteral("Partner")}));
+    EXPECT_EQ(shown.rows, (QList<QStringList>{{QStringLiteral("W-2026-00011"),
+                                               QStringLiteral("03.12.2026"),
+                                               QStringLiteral("Kupac d.o.o.")}}));
+    EXPECT_EQ(picked.DocumentId, 11);
+    EXPECT_EQ(picked.DocumentTypeCode, QStringLiteral("W"));
+    EXPECT_EQ(picked.Direction, 1);
+    EXPECT_EQ(picked.IssueDate, QDate(2026, 12, 3));
+    EXPECT_EQ(picked.WarehouseId, 3);
 }
 
 } // namespace

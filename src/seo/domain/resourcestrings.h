@@ -247,9 +247,9 @@ inline const QString STATUS_LOG_LIST_COLUMN_MESSAGE = QStringLiteral("Statusna p
 // Linking SEO documents and host documents.
 inline const QString SEO_DOC_ALLREADY_LINKED_WARNING = QStringLiteral(
     "Nemoguće izvršiti povezivanje jer je izabrani dokument već u vezi.");
-// "%1" is the linked record's transaction identifier.
+// "%1" is the linked record's number.
 inline const QString SEO_DOC_LINK_INFO_FMT =
-    QStringLiteral("SEO zapis sa kojim je povezan ima identifikator transakcije: %1.");
+    QStringLiteral("SEO zapis sa kojim je povezan ima broj: %1.");
 inline const QString SEO_DOC_CHECK_EVIDENCE = QStringLiteral(
     "Molimo proverite evidenciju i raskinite druge veze pre no što pokušate da ga povežete sa "
     "ovom.");

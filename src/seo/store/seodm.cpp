@@ -62,15 +62,6 @@ const QString KeyApiKeyServiceUrl = QStringLiteral("ApiKeyServiceUrl");
 const QString KeyConnectTimeout = QStringLiteral("ConnectTimeout");
 const QString KeySilenceTimeout = QStringLiteral("SilenceTimeout");
 
-// The warning that a host document is linked to the SEO record linkedSeoDocumentId already.
-QString AlreadyLinked(qint64 linkedSeoDocumentId)
-{
-    return QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                       res::SEO_DOC_LINK_INFO_FMT.arg(linkedSeoDocumentId),
-                       res::SEO_DOC_CHECK_EVIDENCE}
-        .join(QStringLiteral("\r\n"));
-}
-
 } // namespace
 
 TSEODM::TSEODM(QObject *parent)
@@ -301,6 +292,26 @@ bool TSEODM::isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
     return linkedSeoDocumentId != 0;
 }
 
+QString TSEODM::AlreadyLinkedWarning(qint64 linkedSeoDocumentId) const
+{
+    // The user knows the other record by its number; one still without a number (a document
+    // of ours the service has not answered yet) by its type.
+    QSqlQuery query(Connection());
+    host::PrepareOrThrow(query, QStringLiteral(
+        "SELECT number, type FROM seodocument WHERE seodocumentid = ?"));
+    query.addBindValue(linkedSeoDocumentId);
+    host::ExecOrThrow(query);
+    QString name;
+    if (query.next()) {
+        name = query.value(0).toString().trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("%1 bez broja").arg(host::GetDocDescription(query.value(1).toString()));
+    }
+    return QStringList{res::SEO_DOC_ALLREADY_LINKED_WARNING, res::SEO_DOC_LINK_INFO_FMT.arg(name),
+                       res::SEO_DOC_CHECK_EVIDENCE}
+        .join(QStringLiteral("\r\n"));
+}
+
 bool TSEODM::canMakeLink(const QString &seoType, int seoDirection, const QString &hostType,
                          int hostDirection)
 {
@@ -350,7 +361,7 @@ QString TSEODM::LinkRefusal(const host::TDocumentDesc &picked) const
     qint64 linked = 0;
     if (isDocumentLinked(picked.DocumentId, linked,
                          list.Value(QStringLiteral("seodocumentid")).toLongLong())) {
-        return AlreadyLinked(linked);
+        return AlreadyLinkedWarning(linked);
     }
     if (!canMakeLink(list.Value(QStringLiteral("type")).toString(),
                      list.Value(QStringLiteral("seodirection")).toInt(),
@@ -563,7 +574,7 @@ void TSEODM::SeoDocumentZQBeforePost(SqlDataSet &dataSet) const
         throw host::Error(res::SEO_DOC_LINKED_DOCUMENT_GONE);
     qint64 linked = 0;
     if (isDocumentLinked(after, linked, self)) {
-        throw host::Error(AlreadyLinked(linked));
+        throw host::Error(AlreadyLinkedWarning(linked));
     }
 }
 

@@ -57,6 +57,9 @@ public:
     // linkedSeoDocumentId is then that row's seodocumentid, else 0.
     bool isDocumentLinked(qint64 documentId, qint64 &linkedSeoDocumentId,
                           qint64 exceptSeoDocumentId = 0) const;
+    // The warning that a host document is linked to the SEO record linkedSeoDocumentId
+    // already, naming that record by its number.
+    QString AlreadyLinkedWarning(qint64 linkedSeoDocumentId) const;
     // True when an SEO document of the type and direction may be linked to a host document of
     // the type and direction: the same type, the host counting directions the other way round;
     // never a document assigned to the company as carrier (direction 0), which is neither

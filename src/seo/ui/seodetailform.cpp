@@ -821,8 +821,10 @@ void TSEODetailForm::getDocumentActionExecute()
     host::IDocumentService *documents = DocumentService();
     if (!documents)
         return;
+    // Only host documents of the row's type, the host counting directions the other way round.
     host::TDocumentDesc picked;
-    if (!documents->PickDocument(picked))
+    if (!documents->PickDocument(picked, m_list.Value(QStringLiteral("type")).toString(),
+                                 -m_list.Value(QStringLiteral("seodirection")).toInt()))
         return;
     const QString refusal = SEODM()->LinkRefusal(picked);
     if (!refusal.isEmpty()) {

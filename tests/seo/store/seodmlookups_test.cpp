@@ -245,7 +245,7 @@ TEST_F(SeoDmLookupsTest, LinkIsRefusedWithTheMessageOfTheFirstCheckThatFails)
 
     const QString linked =
         seo::res::SEO_DOC_ALLREADY_LINKED_WARNING + QStringLiteral("\r\n")
-        + QStringLiteral("SEO zapis sa kojim je povezan ima identifikator transakcije: 5000000130.")
+        + QStringLiteral("SEO zapis sa kojim je povezan ima broj: SEO-5000000130.")
         + QStringLiteral("\r\n") + seo::res::SEO_DOC_CHECK_EVIDENCE;
     struct Case {
         host::TDocumentDesc picked;
@@ -362,7 +362,7 @@ TEST_F(SeoDmLookupsTest, ALinkMadeElsewhereMeanwhileIsNotOverwritten)
         {"the host document", QStringLiteral("UPDATE seodocument SET documentid = 5000000123 "
                                              "WHERE seodocumentid = 2"),
          QStringList{seo::res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                     seo::res::SEO_DOC_LINK_INFO_FMT.arg(2), seo::res::SEO_DOC_CHECK_EVIDENCE}
+                     seo::res::SEO_DOC_LINK_INFO_FMT.arg(QStringLiteral("SEO-2")), seo::res::SEO_DOC_CHECK_EVIDENCE}
              .join(QStringLiteral("\r\n")),
          0},
         {"this document", QStringLiteral("UPDATE seodocument SET documentid = 5000000124 "

@@ -839,8 +839,7 @@ TEST_F(CliCommandsTest, LinkChecksAsTheFormDoesAndWritesOnlyTheLink)
     const Case cases[] = {
         {"host document linked to another SEO document", unlinked, kReceivedToo, true, 1, {},
          seo::res::SEO_DOC_ALLREADY_LINKED_WARNING
-             + QStringLiteral("\nSEO zapis sa kojim je povezan ima identifikator transakcije: "
-                              "5000000012.\n")
+             + QStringLiteral("\nSEO zapis sa kojim je povezan ima broj: OTP-12/26.\n")
              + seo::res::SEO_DOC_CHECK_EVIDENCE + u'\n',
          {}},
         {"host document of the other direction", unlinked, kSent, true, 1, {},

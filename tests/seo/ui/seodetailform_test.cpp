@@ -202,6 +202,8 @@ TEST_F(SeoDetailFormTest, ActionsFollowTheRowAsItIsLinkedAndSaved)
 
     form->ConnectDocumentButton->click();
     EXPECT_EQ(m_documents.Picks, 1);
+    EXPECT_EQ(m_documents.Offered, std::make_pair(QStringLiteral("W"), 1))
+        << "only outgoing despatch advices of the host are offered for one the company sent";
     EXPECT_EQ(List().DataSetState(), SqlDataSet::State::Edit);
     EXPECT_EQ(form->DocumentNumberDBE->text(), QStringLiteral("W-2026-00017"));
     EXPECT_FALSE(form->DocumentNumberDBE->font().italic());
@@ -288,7 +290,7 @@ TEST_F(SeoDetailFormTest, ALinkThatIsRefusedWarnsAndChangesNothing)
     AddSeoRow({.Id = 1, .Direction = -1});
     AddSeoRow({.Id = 2, .Type = QStringLiteral("J"), .Direction = -1});
     const QString linked = QStringList{seo::res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                                       seo::res::SEO_DOC_LINK_INFO_FMT.arg(3),
+                                       seo::res::SEO_DOC_LINK_INFO_FMT.arg(QStringLiteral("SEO-3")),
                                        seo::res::SEO_DOC_CHECK_EVIDENCE}
                                .join(QStringLiteral("\r\n"));
     struct Case {
@@ -632,7 +634,7 @@ TEST_F(SeoDetailFormTest, ScreenshotsOfThePagesAndTheLinkWarning)
     });
     ui.Message(host::IUserInteraction::Kind::Warning,
                QStringList{seo::res::SEO_DOC_ALLREADY_LINKED_WARNING,
-                           seo::res::SEO_DOC_LINK_INFO_FMT.arg(5'000'000'130),
+                           seo::res::SEO_DOC_LINK_INFO_FMT.arg(QStringLiteral("OT-0043/26")),
                            seo::res::SEO_DOC_CHECK_EVIDENCE}
                    .join(QStringLiteral("\r\n")));
 }

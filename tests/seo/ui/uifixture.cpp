@@ -20,9 +20,11 @@ bool ScriptedPartnerService::PickPartner(host::TPartnerDesc &partner)
     return true;
 }
 
-bool ScriptedDocumentService::PickDocument(host::TDocumentDesc &document)
+bool ScriptedDocumentService::PickDocument(host::TDocumentDesc &document,
+                                           const QString &typeCode, int direction)
 {
     ++Picks;
+    Offered = {typeCode, direction};
     if (!Answer)
         return false;
     document = *Answer;

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -26,13 +27,15 @@ public:
 // reports a cancel; the documents opened are recorded.
 class ScriptedDocumentService : public host::IDocumentService {
 public:
-    bool PickDocument(host::TDocumentDesc &document) override;
+    bool PickDocument(host::TDocumentDesc &document, const QString &typeCode,
+                      int direction) override;
     void OpenDocument(qint64 documentId) override;
     QString NextDocumentNumber(const QString &typeCode, const QString &returnFlag,
                                const QDate &date, int unit) override;
 
     std::optional<host::TDocumentDesc> Answer;
     int Picks = 0;
+    std::pair<QString, int> Offered; // the type and direction the last pick offered
     QList<qint64> Opened;
 };
 
