@@ -45,7 +45,10 @@ StatusRequest::StatusRequest(const TSEODM &dm, int responseCode, const TCompanyI
     const qint64 documentId = value("documentid").toLongLong();
     if (documentId <= 0)
         throw host::Error(res::SEO_REQUEST_NEEDS_LINK);
-    const QVariant issueDate = value("documentissuedate");
+    // The reference repeats the answered document's own issue date, read from its XML; a
+    // document whose XML was not read has its host document's.
+    const QVariant ownIssueDate = value("xmlissuedate");
+    const QVariant issueDate = ownIssueDate.isNull() ? value("documentissuedate") : ownIssueDate;
     const QDate issued = ISODateToDate(issueDate.typeId() == QMetaType::QDate
                                            ? issueDate.toDate().toString(Qt::ISODate)
                                            : issueDate.toString());

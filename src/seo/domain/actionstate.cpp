@@ -132,7 +132,11 @@ TActionState Rule(TActionId action, const TRowSnapshot &row)
                                          : QString()));
     case TActionId::AcceptReceiptAction:
     case TActionId::RejectReceiptAction:
-        return ShownIf(Is(row, "J", -1), RequestReason(row, "Received", {3, 4}));
+        return ShownIf(Is(row, "J", -1),
+                       RequestReason(row, "Received", {3, 4},
+                                     row.IssueDateKnown
+                                         ? QString()
+                                         : res::SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN));
     case TActionId::DeliveryConfirmationAction:
         return ShownIf(Is(row, "W", 1),
                        RequestReason(row, "Received", {6},

@@ -288,6 +288,9 @@ inline const QString SEO_REASON_SAVE_FIRST = QStringLiteral(
 // "%1" is the status the request needs, "%2" the document's status; both as captions.
 inline const QString SEO_REASON_STATUS_FMT = QStringLiteral(
     "Zahtev se šalje za dokument u statusu „%1“, a ovaj je u statusu „%2“.");
+inline const QString SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN = QStringLiteral(
+    "Odgovor navodi datum izdavanja prijemnice, a on još nije poznat: preuzmite njen XML "
+    "(„Preuzmi XML“).");
 inline const QString SEO_REASON_TRANSPORT_STARTED =
     QStringLiteral("Početak vožnje je već prijavljen.");
 inline const QString SEO_REASON_TRANSPORT_NOT_STARTED = QStringLiteral(

@@ -20,6 +20,9 @@ struct TRowSnapshot {
     bool HasSeoId = false;
     // `documentid`, the linked host document; a null reads 0.
     qint64 DocumentId = 0;
+    // The document's own issue date, which a request's reference repeats, is known: read from
+    // its XML, or that of a linked host document of its own type.
+    bool IssueDateKnown = true;
     // `transportationstartdate` is not null.
     bool HasTransportationStart = false;
     // The document query is editing or inserting the row rather than browsing.

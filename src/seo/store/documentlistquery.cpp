@@ -105,6 +105,7 @@ const std::vector<Computed> &ComputedColumns()
         {"despatchaddress",
          TravelAddress("xmldespatchaddress", "despatchaddressobjectcode", "pa", "w"),
          {d, QStringLiteral("w"), QStringLiteral("pa")}},
+        {"DocumentType", QStringLiteral("d.documenttype"), {d}},
         {"warehouseid", QStringLiteral("d.warehouseid"), {d}},
         {"partneraddressid", QStringLiteral("d.partneraddressid"), {d}},
         {"documentissuedate",

@@ -736,6 +736,14 @@ void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel 
             fill.Take(QStringLiteral("number"), TextOrNull(advice.Number));
             if (fromRequest && fill.IsNull(QStringLiteral("documentid")))
                 fill.Set(QStringLiteral("documentid"), *ownDocumentId);
+            // A buyer's receipt advice answers the company's own despatch advice: it takes
+            // that document's host document, so that it can be accepted or rejected at once.
+            if (receipt && despatch && direction == -1
+                && fill.IsNull(QStringLiteral("documentid"))) {
+                const QVariant answered = AnsweredHostDocument(data.DespatchAdvice.Id);
+                if (!answered.isNull())
+                    fill.Set(QStringLiteral("documentid"), answered);
+            }
             fill.Set(QStringLiteral("type"), receipt ? QStringLiteral("J") : QStringLiteral("W"));
             fill.Set(QStringLiteral("seodirection"), direction);
             if (!advice.Status.isEmpty() && fill.StatusWins(change.Date)) {
@@ -796,6 +804,15 @@ void ChangeMerge::MergeDocument(int direction, const TBusinessChangePublicModel 
     }
     if (m_batched && !row.Values.value(QStringLiteral("seoid")).isNull())
         m_documents.insert(row.Values.value(QStringLiteral("seoid")).toString(), row);
+}
+
+QVariant ChangeMerge::AnsweredHostDocument(const QString &despatchAdviceId)
+{
+    const std::optional<Document> despatch = FindDocument(DocumentById, {despatchAdviceId, -1});
+    if (!despatch || despatch->Values.value(QStringLiteral("type")).toString() != QLatin1String("W"))
+        return {};
+    const QVariant documentId = despatch->Values.value(QStringLiteral("documentid"));
+    return documentId.toLongLong() > 0 ? documentId : QVariant();
 }
 
 void ChangeMerge::MergeApplicationResponse(const TBusinessChangePublicModel &change)

@@ -91,6 +91,9 @@ private:
     std::optional<Document> FindDocument(Sql which, const QVariantList &values);
     // The document on the current row of a query that selected seodocumentid and the columns.
     static Document ReadDocument(const QSqlQuery &query);
+    // The host document linked to the company's own despatch advice of that service id; null
+    // when there is none.
+    QVariant AnsweredHostDocument(const QString &despatchAdviceId);
 
     void MergeEvent(const edn::TBusinessChangePublicModel &change);
     void MergeDocument(int direction, const edn::TBusinessChangePublicModel &change,

@@ -24,6 +24,10 @@ TRowSnapshot CurrentRowSnapshot(const SqlDataSet &documents)
     row.Status = value("status").toString();
     row.HasSeoId = !value("seoid").toString().isEmpty();
     row.DocumentId = value("documentid").toLongLong();
+    // A receipt advice linked to the host document of the despatch advice it answers has
+    // that document's date, not its own.
+    row.IssueDateKnown = row.DocumentId <= 0 || !value("xmlissuedate").isNull()
+        || value("DocumentType").toString() == row.Type;
     row.HasTransportationStart = !value("transportationstartdate").isNull();
     return row;
 }

@@ -89,6 +89,11 @@ TEST(ActionState, EachActionFollowsItsRow)
          false, res::SEO_REQUEST_NEEDS_LINK},
         {"reject, unlinked", TActionId::RejectReceiptAction, Row("J", -1, "Received"), true,
          false, res::SEO_REQUEST_NEEDS_LINK},
+        // Linked to the host document of the despatch advice it answers, before its XML was
+        // read: the answer's reference would carry that document's date.
+        {"accept, own issue date unknown", TActionId::AcceptReceiptAction,
+         Flip(Row("J", -1, "Received", 7), &TRowSnapshot::IssueDateKnown), true, false,
+         res::SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN},
         {"accept, sent", TActionId::AcceptReceiptAction, Row("J", -1, "Sent", 7), true, false},
         {"reject, customer side", TActionId::RejectReceiptAction, Row("J", 1, "Received"), false,
          true},

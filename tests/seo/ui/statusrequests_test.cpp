@@ -320,3 +320,61 @@ TEST_F(StatusRequestsTest, ALateOutcomeIsPendingFirst)
 }
 
 } // namespace
+
+namespace {
+
+// The demo's buyer Tehnomarket answers the company's OT-0042/26 with receipt advice TM-PR-0902:
+// the fetch links it to OT-0042/26's host document, and once its XML gives its own issue date
+// it is rejected without anyone linking it by hand.
+class DemoReceiptAdviceTest : public UiFixture {};
+
+TEST_F(DemoReceiptAdviceTest, AReceiptAdviceForOurDespatchAdviceIsRejectedWithoutAManualLink)
+{
+    LoadDemoData();
+    edntest::TSandboxProcess sandbox{QStringLiteral(SEO_DEMO_SCENARIO)};
+    ASSERT_TRUE(sandbox.IsRunning());
+    const QString key = QStringLiteral("sandbox-key");
+    SEODM()->SetService(seo::TServiceEnvironment::Own, sandbox.BaseUrl());
+    SEODM()->SetApiKey(key);
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    SEODM()->SetFilesDir(seo::fsSignedXML, files.filePath(QStringLiteral("xml")));
+    SEODM()->SetFilesDir(seo::fsGenXML, files.filePath(QStringLiteral("generated")));
+    edn::TServiceSettings settings;
+    settings.BaseUrl = sandbox.BaseUrl();
+    edn::TEDispatchNoteClient client(settings);
+    const auto fetch = [&](const QDate &day) {
+        seo::ChangeFetcher fetcher(client, key, m_security->Connection().connectionName(), 0);
+        EXPECT_TRUE(fetcher.Run(day, day));
+        SEODM()->SeoDocumentZQ->Close();
+    };
+    fetch(QDate(2026, 12, 1));
+
+    SqlDataSet &list = *SEODM()->SeoDocumentZQ;
+    list.Open();
+    ASSERT_TRUE(list.Locate(QStringLiteral("number"), QStringLiteral("TM-PR-0902")));
+    EXPECT_EQ(list.Text(QStringLiteral("DocumentNumber")), QStringLiteral("OT-0042/26"))
+        << "linked to the host document of the despatch advice it answers";
+    auto form = std::make_unique<TSEODetailForm>(nullptr);
+    form->show();
+    EXPECT_FALSE(form->RejectReceiptButton->isEnabled());
+    EXPECT_EQ(form->RejectReceiptButton->toolTip(),
+              seo::res::SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN);
+
+    form->Action(TActionId::DownloadXMLAction)->trigger();
+    ASSERT_TRUE(form->RejectReceiptButton->isEnabled()) << form->RejectReceiptButton->toolTip().toStdString();
+    m_ui.ClearCalls();
+    m_ui.QueueMessageAnswer(Button::Yes);
+    form->RejectReceiptButton->click();
+    EXPECT_EQ(m_ui.MessageTexts().last(), seo::res::REQUEST_SUCCESSFULLY_SENT);
+    form->close();
+    const QJsonArray posted = sandbox.Calls(QStringLiteral("PostRequest"));
+    ASSERT_EQ(posted.size(), 1);
+
+    fetch(QDate::currentDate());
+    list.Open();
+    ASSERT_TRUE(list.Locate(QStringLiteral("number"), QStringLiteral("TM-PR-0902")));
+    EXPECT_EQ(list.Value(QStringLiteral("status")).toString(), QStringLiteral("Rejected"));
+}
+
+} // namespace
