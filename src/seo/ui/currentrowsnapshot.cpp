@@ -26,8 +26,9 @@ TRowSnapshot CurrentRowSnapshot(const SqlDataSet &documents)
     row.DocumentId = value("documentid").toLongLong();
     // A receipt advice linked to the host document of the despatch advice it answers has
     // that document's date, not its own.
+    const QString hostType = value("DocumentType").toString();
     row.IssueDateKnown = row.DocumentId <= 0 || !value("xmlissuedate").isNull()
-        || value("DocumentType").toString() == row.Type;
+        || hostType.isEmpty() || hostType == row.Type;
     row.HasTransportationStart = !value("transportationstartdate").isNull();
     return row;
 }

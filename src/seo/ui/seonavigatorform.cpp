@@ -87,6 +87,10 @@ QHash<QString, QString> TSEONavigatorForm::SearchValues() const
     const host::TValueListEditor &vle = *SearchVLE();
     for (const QString &key : vle.Keys())
         values.insert(key, vle.Value(key));
+    // A partner picked from the host, and not typed over since, is found by its tax number.
+    if (!m_pickedPartner.Name.isEmpty()
+        && values.value(QStringLiteral("partner")) == m_pickedPartner.Name)
+        values.insert(QStringLiteral("partnertaxnumber"), m_pickedPartner.Code);
     return values;
 }
 
@@ -155,8 +159,10 @@ void TSEONavigatorForm::SearchVLEEditButtonClick(const QString &key)
         const auto console = GlobalConsole();
         auto *partners = console ? console->Find<host::IPartnerService>() : nullptr;
         host::TPartnerDesc partner;
-        if (partners && partners->PickPartner(partner))
+        if (partners && partners->PickPartner(partner)) {
             vle.SetValue(key, partner.Name);
+            m_pickedPartner = partner;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <seo/store/listcondition.h>
 
 #include <host/customnavigatorform.h>
+#include <host/partnerdesc.h>
 
 #include <QHash>
 
@@ -45,6 +46,8 @@ private:
     QString FilterText() const;
 
     bool m_searchKeysBuilt = false;
+    // The partner last picked from the host's picker.
+    host::TPartnerDesc m_pickedPartner;
 };
 
 } // namespace seo

@@ -8,6 +8,7 @@
 #include <host/error.h>
 #include <host/hostfunctions.h>
 
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlField>
 
@@ -78,13 +79,8 @@ ListCondition SeoSearchSql::KeyCondition(const QString &key, const QString &valu
         return IssueDate(key, value, "<=");
     if (key == QLatin1String("despatchcode"))
         return {QStringLiteral("sd.despatchaddressobjectcode = ") + Quoted(value), {}};
-    if (key == QLatin1String("partner")) {
-        const QString prefix = QuotedPrefix(value);
-        return {QStringLiteral("((p.name LIKE %1) OR ((p.name is null) AND sd.partnername LIKE "
-                               "%1))")
-                    .arg(prefix),
-                {QStringLiteral("d"), QStringLiteral("p")}};
-    }
+    if (key == QLatin1String("partner"))
+        return PartnerCondition(value);
     if (key == QLatin1String("deliverycode"))
         return {QStringLiteral("sd.deliveryaddressobjectcode = ") + Quoted(value), {}};
     if (key == QLatin1String("transactioninvoiceid"))
@@ -92,11 +88,50 @@ ListCondition SeoSearchSql::KeyCondition(const QString &key, const QString &valu
     return {};
 }
 
+ListCondition SeoSearchSql::PartnerCondition(const QString &text, const QString &taxNumber) const
+{
+    // Legal forms as written with their dots and without.
+    static const QSet<QString> LegalForms{
+        QStringLiteral("doo"), QStringLiteral("ad"), QStringLiteral("od"), QStringLiteral("kd"),
+        QStringLiteral("pr"),  QStringLiteral("szr"), QStringLiteral("str")};
+    const QStringList all = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (all.isEmpty())
+        return {};
+    QStringList words;
+    for (const QString &word : all) {
+        QString bare = word.toLower();
+        bare.remove(QLatin1Char('.'));
+        bare.remove(QLatin1Char(','));
+        if (!LegalForms.contains(bare))
+            words << word;
+    }
+    if (words.isEmpty())
+        words = all;
+    const auto contains = [this, &words](const char *name) {
+        QStringList parts;
+        for (const QString &word : std::as_const(words))
+            parts << QStringLiteral("%1 LIKE %2")
+                         .arg(QLatin1String(name), QuotedPrefix(QLatin1Char('%') + word));
+        return parts.join(QStringLiteral(" AND "));
+    };
+    const QStringList tables{QStringLiteral("d"), QStringLiteral("p")};
+    if (!taxNumber.trimmed().isEmpty())
+        return {QStringLiteral("((p.code = %1) OR ((p.partnerid is null) AND %2))")
+                    .arg(Quoted(taxNumber.trimmed()), contains("sd.partnername")),
+                tables};
+    return {QStringLiteral("((%1) OR ((p.name is null) AND %2))")
+                .arg(contains("p.name"), contains("sd.partnername")),
+            tables};
+}
+
 QList<ListCondition> SeoSearchSql::Conditions(const QHash<QString, QString> &values) const
 {
     QList<ListCondition> conditions;
     for (const QString &key : Keys()) {
-        ListCondition condition = KeyCondition(key, values.value(key));
+        ListCondition condition =
+            key == QLatin1String("partner")
+                ? PartnerCondition(values.value(key), values.value(QStringLiteral("partnertaxnumber")))
+                : KeyCondition(key, values.value(key));
         if (!condition.Sql.isEmpty())
             conditions << std::move(condition);
     }

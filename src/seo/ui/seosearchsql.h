@@ -26,8 +26,14 @@ public:
     // (an unknown key, an empty value, a direction other than the three captions). Raises
     // host::Error, naming the key's caption, for a date it cannot read.
     ListCondition KeyCondition(const QString &key, const QString &value) const;
-    // The conditions of the keys with values, in key order.
+    // The conditions of the keys with values, in key order. The value of "partnertaxnumber",
+    // the tax number of a partner picked from the host, finds that partner's documents.
     QList<ListCondition> Conditions(const QHash<QString, QString> &values) const;
+    // The documents of a partner: those linked to a host document of the partner with that tax
+    // number, when one is given; else, and for documents not linked, those whose partner's name
+    // contains every word of the text, legal forms ("d.o.o.", "a.d.") left out, so that
+    // "Mlekara Šabac d.o.o." finds a document whose XML names "Mlekara Šabac".
+    ListCondition PartnerCondition(const QString &text, const QString &taxNumber = {}) const;
 
     // A text as a quoted SQL string literal.
     QString Quoted(const QString &text) const;

@@ -243,6 +243,12 @@ TEST_F(SeoDetailFormTest, AButtonThatCannotWorkSaysWhy)
     AddHostDespatch(5'000'000'123, QStringLiteral("P-2026-00017"));
     AddSeoRow({.Id = 5, .Type = QStringLiteral("J"), .Direction = -1,
                .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Received")});
+    // Row 6 answers the same despatch advice and is linked to its host document, but its own
+    // XML has not been read: row 5's has.
+    AddSeoRow({.Id = 6, .Type = QStringLiteral("J"), .Direction = -1,
+               .DocumentId = qint64(5'000'000'123), .Status = QStringLiteral("Received")});
+    s_db->Exec(QStringLiteral("UPDATE seodocument SET xmlissuedate = '2026-12-01' WHERE "
+                              "seodocumentid = 5"));
     struct Case {
         const char *name;
         int row;
@@ -267,6 +273,8 @@ TEST_F(SeoDetailFormTest, AButtonThatCannotWorkSaysWhy)
          QStringLiteral("Preuzmi XML")},
         {"accept, linked", 5, &TSEODetailForm::AcceptReceiptButton, true,
          QStringLiteral("Prihvati")},
+        {"reject, its own issue date unknown", 6, &TSEODetailForm::RejectReceiptButton, false,
+         res::SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

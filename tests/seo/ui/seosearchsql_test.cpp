@@ -51,11 +51,15 @@ TEST_F(SeoSearchSqlTest, EachKeyMakesItsConditionWithValuesQuotedByTheDriver)
         {"datefrom", " 5.3.2024. ", "(d.documentissuedate >= '2024-03-05')"},
         {"dateto", "2024-03-31", "(d.documentissuedate <= '2024-03-31')"},
         {"despatchcode", "CM'01", "sd.despatchaddressobjectcode = 'CM''01'"},
-        {"partner", R"(O'Brien \' OR 1=1 -- )",
-         R"(((p.name LIKE 'O''Brien \\\\'' OR 1=1 -- %') OR ((p.name is null) AND )"
-         R"(sd.partnername LIKE 'O''Brien \\\\'' OR 1=1 -- %')))"},
-        {"partner", "Mlekara 100%", "((p.name LIKE 'Mlekara 100%%') OR ((p.name is null) AND "
-                                    "sd.partnername LIKE 'Mlekara 100%%'))"},
+        {"partner", R"(O'Brien \')",
+         R"(((p.name LIKE '%O''Brien%' AND p.name LIKE '%\\\\''%') OR ((p.name is null) AND )"
+         R"(sd.partnername LIKE '%O''Brien%' AND sd.partnername LIKE '%\\\\''%')))"},
+        // Every word is looked for anywhere in the name; legal forms are left out.
+        {"partner", "Mlekara  Šabac d.o.o.",
+         "((p.name LIKE '%Mlekara%' AND p.name LIKE '%Šabac%') OR ((p.name is null) AND "
+         "sd.partnername LIKE '%Mlekara%' AND sd.partnername LIKE '%Šabac%'))"},
+        {"partner", "DOO", "((p.name LIKE '%DOO%') OR ((p.name is null) AND "
+                           "sd.partnername LIKE '%DOO%'))"},
         {"deliverycode", R"(a\b)", R"(sd.deliveryaddressobjectcode = 'a\\b')"},
         {"transactioninvoiceid", "x'); DROP TABLE seodocument; --",
          "sd.seoid = 'x''); DROP TABLE seodocument; --'"},
@@ -143,6 +147,44 @@ TEST_F(SeoSearchSqlTest, DirectionSearchFindsTheRowsTheListNamesSo)
     }
 }
 
+// A partner picked from the host finds its documents by its tax number, and the documents not
+// linked yet by the words of its name, though their XML writes it shorter.
+TEST_F(SeoSearchSqlTest, APickedPartnerFindsItsDocumentsByTaxNumberAndWords)
+{
+    AddHostDocument(1, QStringLiteral("W-1"), QStringLiteral("Mlekara Šabac d.o.o."),
+                    QStringLiteral("2026-12-01"));
+    AddHostDocument(4, QStringLiteral("W-4"), QStringLiteral("Mlekara Šabac d.o.o. (stara)"),
+                    QStringLiteral("2026-12-01"));
+    s_db->Exec(QStringLiteral("UPDATE partner SET code = CONCAT('10020030', partnerid)"));
+    AddSeoRow({.Id = 1, .Direction = -1, .DocumentId = 1});
+    AddSeoRow({.Id = 2, .PartnerName = QStringLiteral("Mlekara Šabac")});
+    AddSeoRow({.Id = 3, .PartnerName = QStringLiteral("Mlekara Subotica")});
+    AddSeoRow({.Id = 4, .Direction = -1, .DocumentId = 4});
+    struct Case {
+        const char *name;
+        QString text;
+        QString taxNumber;
+        QSet<int> found;
+    };
+    const Case cases[] = {
+        {"picked", QStringLiteral("Mlekara Šabac d.o.o."), QStringLiteral("100200301"), {1, 2}},
+        {"typed", QStringLiteral("Mlekara Šabac d.o.o."), {}, {1, 2, 4}},
+        {"typed in part", QStringLiteral("šabac"), {}, {1, 2, 4}},
+        {"another town", QStringLiteral("Mlekara Subotica"), {}, {3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSqlQuery query(SEODM()->Connection());
+        ASSERT_TRUE(query.exec(
+            seo::DocumentListQuery({Search().PartnerCondition(c.text, c.taxNumber)}, true).Sql()))
+            << query.lastError().text().toStdString();
+        QSet<int> found;
+        while (query.next())
+            found.insert(query.value(QStringLiteral("seodocumentid")).toInt());
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST_F(SeoSearchSqlTest, ConditionsFollowTheKeyOrderWithTheTablesTheyRead)
 {
     const QHash<QString, QString> values{
@@ -156,8 +198,8 @@ TEST_F(SeoSearchSqlTest, ConditionsFollowTheKeyOrderWithTheTablesTheyRead)
         {QStringLiteral("sd.seodirection = 0"), {}},
         {QStringLiteral("sd.status = 'Sent'"), {}},
         {QStringLiteral("(d.documentissuedate >= '2026-11-01')"), {QStringLiteral("d")}},
-        {QStringLiteral("((p.name LIKE 'Mle%') OR ((p.name is null) AND sd.partnername LIKE "
-                        "'Mle%'))"),
+        {QStringLiteral("((p.name LIKE '%Mle%') OR ((p.name is null) AND sd.partnername LIKE "
+                        "'%Mle%'))"),
          {QStringLiteral("d"), QStringLiteral("p")}},
     };
     EXPECT_EQ(Search().Conditions(values), expected);
