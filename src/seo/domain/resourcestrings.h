@@ -214,6 +214,12 @@ inline const QString SEO_XML_WRONG_NUMBER_FMT = QStringLiteral(
 inline const QString SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT = QStringLiteral(
     "XML datoteka ne navodi PIB %1 (%2/cac:Party/cac:PartyTaxScheme/cbc:CompanyID), pa se "
     "dokument ne uvozi.");
+// The line above each question about a party: "%1" its role, "%2" its name, "%3" its tax
+// number.
+inline const QString SEO_IMPORT_PARTY_FMT = QStringLiteral("%1: %2, PIB %3");
+inline const QString SEO_IMPORT_ROLE_SUPPLIER = QStringLiteral("Dobavljač");
+inline const QString SEO_IMPORT_ROLE_CUSTOMER = QStringLiteral("Kupac");
+inline const QString SEO_IMPORT_ROLE_CARRIER = QStringLiteral("Prevoznik");
 inline const QString SEO_IMPORT_SUPPLIER = QStringLiteral("dobavljača");
 inline const QString SEO_IMPORT_CUSTOMER = QStringLiteral("kupca");
 inline const QString SEO_IMPORT_DESPATCH_ADVICE = QStringLiteral("otpremnicu");

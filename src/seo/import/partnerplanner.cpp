@@ -21,7 +21,8 @@ bool PartnerPlanner::IsOwnCompany(const edn::TParty &party) const
            && party.PublicFundsUserNumber.trimmed() == m_company.DebitorCompanyNumber.trimmed();
 }
 
-std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party)
+std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party,
+                                                     const QString &role)
 {
     TPartnerChoice choice;
     choice.Party = party;
@@ -34,8 +35,13 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party)
         return *chosen;
     const std::optional<TStoredPartner> stored =
         m_lookups.FindPartner(party.CompanyId, party.PublicFundsUserNumber);
+    // Whom a question is about: a document names several parties.
+    const QString about =
+        res::SEO_IMPORT_PARTY_FMT.arg(role, party.Name.trimmed(),
+                                      ImportLookups::BareTaxNumber(party.CompanyId))
+        + QStringLiteral("\r\n");
     if (!stored) {
-        if (!m_questions.Ask(res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(
+        if (!m_questions.Ask(about + res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(
                 party.Name, ImportLookups::BareTaxNumber(party.CompanyId)))) {
             m_questions.Tell(res::SEO_DOC_IMPORT_CANCELED);
             return std::nullopt;
@@ -47,11 +53,11 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party)
     choice.What = TPartnerChoice::Kind::Existing;
     choice.PartnerId = stored->PartnerId;
     // A value the document leaves blank never clears the stored one.
-    const auto differs = [this](const QString &caption, const QString &storedValue,
-                                const QString &documentValue) {
+    const auto differs = [this, &about](const QString &caption, const QString &storedValue,
+                                        const QString &documentValue) {
         const QString given = documentValue.trimmed();
         return !given.isEmpty() && storedValue.trimmed() != given
-               && m_questions.Ask(res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT.arg(
+               && m_questions.Ask(about + res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT.arg(
                    caption, storedValue.trimmed(), given));
     };
     choice.UpdateNumber = differs(res::PARTNER_NUMBER, stored->Number, party.RegistrationNumber);

@@ -25,8 +25,9 @@ public:
                    const TImportQuestions &questions);
 
     // nullopt when the user declined to add the party (the user is told that the import is
-    // cancelled).
-    std::optional<TPartnerChoice> Choose(const edn::TParty &party);
+    // cancelled). role names the party's part in the document ("Dobavljač") above each
+    // question about it.
+    std::optional<TPartnerChoice> Choose(const edn::TParty &party, const QString &role);
 
     // The company itself: its tax number and public-funds number, trimmed and without "RS".
     bool IsOwnCompany(const edn::TParty &party) const;

@@ -847,7 +847,8 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     GetCompanyInfo(company);
     PartnerPlanner planner(lookups, company, questions);
     TImportPlan plan;
-    const auto partner = planner.Choose(partnerParty);
+    const auto partner = planner.Choose(
+        partnerParty, customerSide ? res::SEO_IMPORT_ROLE_CUSTOMER : res::SEO_IMPORT_ROLE_SUPPLIER);
     if (!partner)
         return std::nullopt;
     plan.Partner = *partner;
@@ -859,7 +860,7 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
             plan.Carriers << TPartnerChoice{};
             continue;
         }
-        const auto carrier = planner.Choose(stage.CarrierParty);
+        const auto carrier = planner.Choose(stage.CarrierParty, res::SEO_IMPORT_ROLE_CARRIER);
         if (!carrier)
             return std::nullopt;
         plan.Carriers << *carrier;

@@ -128,6 +128,7 @@ TEST_F(DocumentImportTest, TheDocumentIsWrittenWholeAndTheRowLinked)
     ASSERT_TRUE(imported);
     // The carrier was unknown: the only question.
     EXPECT_EQ(m_asked, QStringList{QStringLiteral(
+                           "Prevoznik: Prevoznik, PIB 300400500\r\n"
                            "Partner nije u bazi podataka.\r\nDa li želite da dodate Prevoznik sa "
                            "PIB-om 300400500 u bazu podataka?")});
     const QString year = QString::number(QDate::currentDate().year());
@@ -455,6 +456,7 @@ TEST_F(DocumentImportTest, PartnersAreMatchedWithoutPrefixAndBlanks)
     ASSERT_TRUE(imported);
     EXPECT_TRUE(imported->PartnerUpdated);
     EXPECT_EQ(m_asked, QStringList{QStringLiteral(
+                           "Dobavljač: Dobavljač, PIB 200300400\r\n"
                            "Informacije o 'Matični broj' u dokumentu koji uvozite razlikuju se od "
                            "onih koje ste sačuvali.\n\rDa li želite da zamenite vrednost 11111111 "
                            "iz vaše evidencije sa 22222222 koju daje dokument?")});

@@ -413,10 +413,12 @@ TEST_F(DetailDownloadsTest, ImportDownloadsTheXmlFirstWhenTheUserAgrees)
             "XML evidencija nije pronađena u povezanom lokalnom direktorijumu. Želite li je prvo "
             "preuzeti sa SEO-a?")};
         if (c.imported) {
-            expected << QStringLiteral("Partner nije u bazi podataka.\r\nDa li želite da dodate "
+            expected << QStringLiteral("Dobavljač: MINISTARSTVO FINANSIJA, PIB 108213413\r\n"
+                                       "Partner nije u bazi podataka.\r\nDa li želite da dodate "
                                        "MINISTARSTVO FINANSIJA sa PIB-om 108213413 u bazu "
                                        "podataka?")
-                     << QStringLiteral("Partner nije u bazi podataka.\r\nDa li želite da dodate "
+                     << QStringLiteral("Prevoznik: DOO TAMIŠ 1926 PANČEVO, PIB 107775252\r\n"
+                                       "Partner nije u bazi podataka.\r\nDa li želite da dodate "
                                        "DOO TAMIŠ 1926 PANČEVO sa PIB-om 107775252 u bazu "
                                        "podataka?")
                      // The new host document by its number, which ends with the document's.

@@ -53,9 +53,11 @@ QString Local(const QDate &date, const QTime &time, int offsetSeconds)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString Added(const QString &name, const QString &taxNumber)
+// The question whether to add a party, under the line that names it with its role.
+QString Added(const QString &role, const QString &name, const QString &taxNumber)
 {
-    return seo::res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(name, taxNumber);
+    return seo::res::SEO_IMPORT_PARTY_FMT.arg(role, name, taxNumber) + QStringLiteral("\r\n")
+           + seo::res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(name, taxNumber);
 }
 
 const QString kDocumentSql = QStringLiteral(
@@ -263,9 +265,9 @@ TEST_F(ImportScenarioTest, ADespatchAdviceByCarrierAddsItsPartnersAndMatchesEach
     ASSERT_TRUE(run.Imported) << run.Error.toStdString();
     // The new supplier, then the new carrier of the first stage; the known carrier and the
     // company are not asked for.
-    EXPECT_EQ(run.Asked, QStringList({Added(QStringLiteral("Apoteka Centar"),
+    EXPECT_EQ(run.Asked, QStringList({Added(seo::res::SEO_IMPORT_ROLE_SUPPLIER, QStringLiteral("Apoteka Centar"),
                                             QStringLiteral("101000001")),
-                                      Added(QStringLiteral("Brzi Kamion"),
+                                      Added(seo::res::SEO_IMPORT_ROLE_CARRIER, QStringLiteral("Brzi Kamion"),
                                             QStringLiteral("102000002"))}));
     EXPECT_EQ(run.Told, QStringList());
     const qint64 id = run.Imported->DocumentId;
@@ -319,7 +321,8 @@ TEST_F(ImportScenarioTest, ADespatchAdvicePickedUpInPersonUpdatesItsSupplierAndM
     const TRun run = Import(2, s_scenario->PickedUp(), {true});
     ASSERT_TRUE(run.Imported) << run.Error.toStdString();
     EXPECT_EQ(run.Asked,
-              QStringList({seo::res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT.arg(
+              QStringList({QStringLiteral("Dobavljač: Dom zdravlja Zemun, PIB 104000004\r\n")
+                           + seo::res::SEO_DOC_IMPORT_UPDATE_PARTNER_PROMPT.arg(
                   seo::res::PARTNER_NUMBER, QStringLiteral("11111111"),
                   QStringLiteral("40000004"))}));
     const qint64 id = run.Imported->DocumentId;
@@ -478,7 +481,8 @@ TEST_F(ImportScenarioTest, ASupplierCarryingItsOwnGoodsIsAskedAboutOnce)
     ASSERT_NE(sample, samples.end());
     const TRun run = Import(1, *sample, {true});
     ASSERT_TRUE(run.Imported) << run.Error.toStdString();
-    EXPECT_EQ(run.Asked, QStringList({Added(QStringLiteral("DOO TAMIŠ 1926 PANČEVO"),
+    EXPECT_EQ(run.Asked, QStringList({Added(seo::res::SEO_IMPORT_ROLE_SUPPLIER,
+                                            QStringLiteral("DOO TAMIŠ 1926 PANČEVO"),
                                             QStringLiteral("107775252"))}));
     const QString partner = Read(s_db->Connection(),
                                  QStringLiteral("SELECT partnerid FROM partner WHERE code = ?"),
