@@ -11,9 +11,6 @@ class TIdentityDocumentUtils {
 public:
     // "Vozačka dozvola", "Lična karta" or "Pasoš"; empty for a value outside the enumeration.
     static QString ToString(edn::TIdentityDocumentType type);
-    // Ignores surrounding white space and the case of ASCII letters only, so a capital "Č" or
-    // "Š" does not match; raises host::Error naming the text as given for anything else.
-    static edn::TIdentityDocumentType FromString(const QString &text);
 };
 
 } // namespace seo

@@ -1,6 +1,5 @@
 #include "seo/domain/requesttypeutils.h"
 
-#include "host/error.h"
 
 namespace seo {
 
@@ -19,19 +18,6 @@ QString TRequestTypeUtils::ToDocType(edn::TRequestType requestType)
         break;
     }
     return {};
-}
-
-edn::TRequestType TRequestTypeUtils::FromDocType(const QString &docType)
-{
-    if (docType == QLatin1String("W"))
-        return edn::rtDespatchAdvice;
-    if (docType == QLatin1String("J"))
-        return edn::rtReceiptAdvice;
-    if (docType == QLatin1String("R"))
-        return edn::rtInvoice;
-    if (docType == QLatin1String("Z"))
-        return edn::rtCreditNote;
-    throw host::Error(QStringLiteral("Unknown TRequestType value: %1").arg(docType));
 }
 
 } // namespace seo

@@ -11,8 +11,6 @@ class TRequestTypeUtils {
 public:
     // "W", "J", "R" or "Z"; empty for an application response, which has no document type.
     static QString ToDocType(edn::TRequestType requestType);
-    // The exact, case-sensitive letter; raises host::Error for any other text.
-    static edn::TRequestType FromDocType(const QString &docType);
 };
 
 } // namespace seo

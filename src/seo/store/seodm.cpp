@@ -578,48 +578,6 @@ void TSEODM::SeoDocumentZQBeforePost(SqlDataSet &dataSet) const
     }
 }
 
-void TSEODM::SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
-                             edn::TModel &model)
-{
-    switch (direction) {
-    case -1:
-        role = edn::roSupplier;
-        break;
-    case 0:
-        role = edn::roCarrier;
-        break;
-    case 1:
-        role = edn::roCustomer;
-        break;
-    default:
-        break;
-    }
-    if (type == QLatin1String("W"))
-        model = edn::moDespatchAdvices;
-    else if (type == QLatin1String("J"))
-        model = edn::moReceiptAdvices;
-}
-
-QString TSEODM::GetSeoDescription(const QString &code) const
-{
-    return SeoVocabulary::GetSeoDescription(code);
-}
-
-QString TSEODM::GetSeoName(const QString &caption) const
-{
-    return SeoVocabulary::GetSeoName(caption);
-}
-
-QString TSEODM::GetSeoETDescription(const QString &code) const
-{
-    return SeoVocabulary::GetSeoETDescription(code);
-}
-
-void TSEODM::FillSeoCaptions(QStringList &list) const
-{
-    SeoVocabulary::FillSeoCaptions(list);
-}
-
 QString TSEODM::LocalSettingsFile()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -902,34 +860,6 @@ QString TSEODM::GetDefaultCurrency() const
     host::ExecOrThrow(query, QStringLiteral(
         "SELECT code FROM currency AS cur WHERE cur.status = 'primary' ORDER BY currencyid LIMIT 1"));
     return query.next() ? query.value(0).toString() : QString();
-}
-
-bool TSEODM::GetTaxID(double rate, qint64 &taxId) const
-{
-    QSqlQuery query(Connection());
-    host::PrepareOrThrow(query, QStringLiteral(
-        "SELECT taxid, name, description FROM `tax` WHERE `value` = ? ORDER BY taxid"));
-    query.addBindValue(QString::number(rate, 'f', 2));
-    host::ExecOrThrow(query);
-    QList<std::tuple<qint64, QString, QString>> taxes;
-    while (query.next())
-        taxes.append({query.value(0).toLongLong(), query.value(1).toString(),
-                      query.value(2).toString()});
-    taxId = -1;
-    if (taxes.isEmpty())
-        return false;
-    if (taxes.size() == 1 || rate != 0) {
-        taxId = std::get<0>(taxes.first());
-        return true;
-    }
-    for (const auto &[id, name, description] : std::as_const(taxes)) {
-        if (name.startsWith(QLatin1Char('1'), Qt::CaseInsensitive)
-            && description.startsWith(QLatin1String("Oslobo"), Qt::CaseInsensitive)) {
-            taxId = id;
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace seo

@@ -115,9 +115,6 @@ public:
     // Set after each open and post of the document list.
     bool InboundWithoutDetailsExist() const { return m_inboundWithoutDetails; }
 
-    static void SetRoleAndModel(int direction, const QString &type, edn::TRole &role,
-                                edn::TModel &model);
-
     // Imports the received document of the current row from its parsed XML as a host
     // document: the questions about its partners first, then everything written in one
     // transaction with the row's link, which the list then shows. The file must be the row's
@@ -132,15 +129,6 @@ public:
                               const QDate &date, int unit) const;
     // The code of the primary currency; empty when there is none.
     QString GetDefaultCurrency() const;
-    // The tax of a rate: of several zero rates the exemption ("1…" named, described
-    // "Oslobo…"), of several other rates the first by id. False (taxId -1) when none fits.
-    bool GetTaxID(double rate, qint64 &taxId) const;
-
-    QString GetSeoDescription(const QString &code) const;
-    QString GetSeoName(const QString &caption) const;
-    QString GetSeoETDescription(const QString &code) const;
-    void FillSeoCaptions(QStringList &list) const;
-
     // Settings: switches and folders in the local settings file, keys in the database store.
     void LoadOptions();
     void SaveOptions();

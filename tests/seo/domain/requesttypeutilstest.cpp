@@ -1,4 +1,3 @@
-#include "host/error.h"
 #include "seo/domain/requesttypeutils.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +18,11 @@ constexpr DocTypeCase kDocTypes[] = {
     {edn::rtCreditNote, "Z"},
 };
 
-TEST(RequestTypeUtils, DocumentTypesConvertBothWays)
+TEST(RequestTypeUtils, DocumentTypesHaveTheirLetters)
 {
     for (const DocTypeCase &c : kDocTypes) {
         SCOPED_TRACE(c.docType);
         EXPECT_EQ(TRequestTypeUtils::ToDocType(c.requestType), QString::fromLatin1(c.docType));
-        EXPECT_EQ(TRequestTypeUtils::FromDocType(QString::fromLatin1(c.docType)), c.requestType);
     }
 }
 
@@ -40,24 +38,6 @@ TEST(RequestTypeUtils, OrdinalOutsideEnumerationHasNoDocumentType)
         SCOPED_TRACE(ordinal);
         const auto requestType = static_cast<edn::TRequestType>(ordinal);
         EXPECT_TRUE(TRequestTypeUtils::ToDocType(requestType).isEmpty());
-    }
-}
-
-TEST(RequestTypeUtils, OtherTextsRaiseAndNameTheText)
-{
-    // Lower case, padding and longer texts are not document types: the stored letter is exact.
-    const QString texts[] = {
-        QStringLiteral("w"), QStringLiteral(""), QStringLiteral(" W"), QStringLiteral("WJ"),
-        QStringLiteral("A"), QStringLiteral("Ž"),
-    };
-    for (const QString &text : texts) {
-        SCOPED_TRACE(text.toStdString());
-        try {
-            TRequestTypeUtils::FromDocType(text);
-            ADD_FAILURE() << "no error raised";
-        } catch (const host::Error &e) {
-            EXPECT_EQ(e.Text(), QStringLiteral("Unknown TRequestType value: ") + text);
-        }
     }
 }
 

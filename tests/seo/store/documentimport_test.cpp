@@ -556,20 +556,4 @@ TEST_F(ImportLookupsTest, PlatesAreFoundHoweverTheyAreWritten)
               (seo::TLicensePlate{QStringLiteral("ČA"), QStringLiteral("12ŠŽ")}));
 }
 
-TEST_F(ImportLookupsTest, ATaxIsFoundByItsRate)
-{
-    Connect();
-    const std::tuple<double, bool, qint64> cases[] = {
-        {20, true, 1},  // several: the first by id
-        {10, true, 5},
-        {0, true, 4},   // several zero rates: the exemption
-        {7, false, -1},
-    };
-    for (const auto &[rate, found, expected] : cases) {
-        qint64 taxId = 99;
-        EXPECT_EQ(SEODM()->GetTaxID(rate, taxId), found) << rate;
-        EXPECT_EQ(taxId, expected) << rate;
-    }
-}
-
 } // namespace

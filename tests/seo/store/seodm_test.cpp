@@ -359,28 +359,4 @@ TEST_F(SeoDmTest, FlagsInboundDocumentsWithoutDetailsAfterOpenAndPost)
     EXPECT_FALSE(SEODM()->InboundWithoutDetailsExist());
 }
 
-TEST_F(SeoDmTest, RoleAndModelFollowDirectionAndType)
-{
-    struct Case {
-        int direction;
-        const char *type;
-        edn::TRole role;
-        edn::TModel model;
-    };
-    const Case cases[] = {
-        {-1, "W", edn::roSupplier, edn::moDespatchAdvices},
-        {0, "J", edn::roCarrier, edn::moReceiptAdvices},
-        {1, "W", edn::roCustomer, edn::moDespatchAdvices},
-        {5, "X", edn::roRequest, edn::moApplicationResponses},  // both left as they were
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.direction);
-        edn::TRole role = edn::roRequest;
-        edn::TModel model = edn::moApplicationResponses;
-        seo::TSEODM::SetRoleAndModel(c.direction, QLatin1String(c.type), role, model);
-        EXPECT_EQ(role, c.role);
-        EXPECT_EQ(model, c.model);
-    }
-}
-
 } // namespace
