@@ -1,5 +1,6 @@
 #include "edispatchnote/ublreader.h"
 
+#include "edispatchnote/taxnumber.h"
 #include "edispatchnote/base64decoder.h"
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/embeddedfilewriter.h"
@@ -115,16 +116,6 @@ TIdentityDocumentType IdentityDocumentFromText(const QString &text)
     if (key == u"pasoš")
         return idtPassport;
     return idtDrivinLicense;
-}
-
-// The tax number without the country prefix that the profile puts before it ("RS108213413").
-QString WithoutTaxPrefix(const QString &companyId)
-{
-    const QString trimmed = companyId.trimmed();
-    if (trimmed.size() > kTaxPrefix.size() && trimmed.startsWith(kTaxPrefix)
-        && trimmed.at(kTaxPrefix.size()).isDigit())
-        return trimmed.mid(kTaxPrefix.size());
-    return trimmed;
 }
 
 void SplitName(const QString &name, TContact &contact)
@@ -668,7 +659,7 @@ void TUblReader::ReadParty(TParty &party)
             Skip();
         }
     }
-    party.CompanyId = WithoutTaxPrefix(taxCompanyId.isEmpty() ? endpoint : taxCompanyId);
+    party.CompanyId = BareTaxNumber(taxCompanyId.isEmpty() ? endpoint : taxCompanyId);
     if (party.RegistrationName.isEmpty())
         party.RegistrationName = taxRegistrationName;
     // Parties of some profiles carry only the registered name.

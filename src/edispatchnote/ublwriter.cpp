@@ -1,5 +1,6 @@
 #include "edispatchnote/ublwriter.h"
 
+#include "edispatchnote/taxnumber.h"
 #include "edispatchnote/attachmentrule.h"
 #include "edispatchnote/datetimes.h"
 #include "edispatchnote/failure.h"
@@ -78,13 +79,10 @@ QString LocalPath(const QString &fileUri)
     return fileUri;
 }
 
-// The tax number as the endpoint carries it: without the country prefix, whatever its case.
+// The tax number as the endpoint carries it: without the country prefix.
 QString TaxNumber(const TParty &party)
 {
-    const QString trimmed = party.CompanyId.trimmed();
-    if (trimmed.startsWith(kTaxPrefix, Qt::CaseInsensitive))
-        return trimmed.mid(kTaxPrefix.size()).trimmed();
-    return trimmed;
+    return BareTaxNumber(party.CompanyId);
 }
 
 // "JBKJS:" and the five digits of a public-funds user; empty for a party that is none. A

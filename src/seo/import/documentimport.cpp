@@ -2,6 +2,7 @@
 
 #include "importlookups.h"
 
+#include <edispatchnote/taxnumber.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/identitydocumentutils.h>
 #include <seo/domain/receiptreport.h>
@@ -194,7 +195,7 @@ RowWrite DocumentImport::PartnerRow(const TPartnerChoice &choice) const
     row.Set(QStringLiteral("countrycode"),
             TextOrNull(address.Country.IdentificationCode.trimmed()));
     row.Set(QStringLiteral("phone"), TextOrNull(contact.Telephone.trimmed()));
-    row.Set(QStringLiteral("code"), ImportLookups::BareTaxNumber(party.CompanyId));
+    row.Set(QStringLiteral("code"), edn::BareTaxNumber(party.CompanyId));
     row.Set(QStringLiteral("number"), TextOrNull(party.RegistrationNumber.trimmed()));
     row.Set(QStringLiteral("debtorcompanynumber"),
             TextOrNull(party.PublicFundsUserNumber.trimmed()));

@@ -1,5 +1,6 @@
 #include "importlookups.h"
 
+#include <edispatchnote/taxnumber.h>
 #include <seo/domain/licenseplate.h>
 
 #include <host/sqlerror.h>
@@ -30,18 +31,10 @@ ImportLookups::ImportLookups(const QSqlDatabase &connection)
     : m_connection(connection)
 {}
 
-QString ImportLookups::BareTaxNumber(const QString &companyId)
-{
-    QString bare = companyId.trimmed();
-    if (bare.startsWith(QLatin1String("RS"), Qt::CaseInsensitive))
-        bare = bare.mid(2).trimmed();
-    return bare;
-}
-
 std::optional<TStoredPartner> ImportLookups::FindPartner(const QString &companyId,
                                                          const QString &publicFundsUserNumber) const
 {
-    const QString taxNumber = BareTaxNumber(companyId);
+    const QString taxNumber = edn::BareTaxNumber(companyId);
     if (taxNumber.isEmpty())
         return std::nullopt;
     const QString publicFunds = publicFundsUserNumber.trimmed();

@@ -51,9 +51,6 @@ public:
     // By the identity document's number and its kind's name (compared in lower case).
     std::optional<qint64> FindEmployee(const QString &number, const QString &typeText) const;
 
-    // A tax number as the import compares and stores it: trimmed, without "RS".
-    static QString BareTaxNumber(const QString &companyId);
-
 private:
     QSqlDatabase m_connection;
 };

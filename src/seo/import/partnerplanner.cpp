@@ -2,6 +2,7 @@
 
 #include "importlookups.h"
 
+#include <edispatchnote/taxnumber.h>
 #include <seo/domain/resourcestrings.h>
 
 namespace seo {
@@ -15,9 +16,9 @@ PartnerPlanner::PartnerPlanner(const ImportLookups &lookups, const TCompanyInfoD
 
 bool PartnerPlanner::IsOwnCompany(const edn::TParty &party) const
 {
-    return !ImportLookups::BareTaxNumber(party.CompanyId).isEmpty()
-           && ImportLookups::BareTaxNumber(party.CompanyId)
-                  == ImportLookups::BareTaxNumber(m_company.Code)
+    return !edn::BareTaxNumber(party.CompanyId).isEmpty()
+           && edn::BareTaxNumber(party.CompanyId)
+                  == edn::BareTaxNumber(m_company.Code)
            && party.PublicFundsUserNumber.trimmed() == m_company.DebitorCompanyNumber.trimmed();
 }
 
@@ -26,9 +27,9 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party,
 {
     TPartnerChoice choice;
     choice.Party = party;
-    if (IsOwnCompany(party) || ImportLookups::BareTaxNumber(party.CompanyId).isEmpty())
+    if (IsOwnCompany(party) || edn::BareTaxNumber(party.CompanyId).isEmpty())
         return choice;
-    const QString key = ImportLookups::BareTaxNumber(party.CompanyId) + QLatin1Char('|')
+    const QString key = edn::BareTaxNumber(party.CompanyId) + QLatin1Char('|')
                         + party.PublicFundsUserNumber.trimmed();
     // As first named: what the user agreed to is what is written.
     if (const auto chosen = m_chosen.constFind(key); chosen != m_chosen.cend())
@@ -38,11 +39,11 @@ std::optional<TPartnerChoice> PartnerPlanner::Choose(const edn::TParty &party,
     // Whom a question is about: a document names several parties.
     const QString about =
         res::SEO_IMPORT_PARTY_FMT.arg(role, party.Name.trimmed(),
-                                      ImportLookups::BareTaxNumber(party.CompanyId))
+                                      edn::BareTaxNumber(party.CompanyId))
         + QStringLiteral("\r\n");
     if (!stored) {
         if (!m_questions.Ask(about + res::SEO_DOC_IMPORT_ADD_PARTNER_PROMPT.arg(
-                party.Name, ImportLookups::BareTaxNumber(party.CompanyId)))) {
+                party.Name, edn::BareTaxNumber(party.CompanyId)))) {
             m_questions.Tell(res::SEO_DOC_IMPORT_CANCELED);
             return std::nullopt;
         }

@@ -4,6 +4,7 @@
 #include "displaytext.h"
 #include "seosql.h"
 
+#include <edispatchnote/taxnumber.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/documentxmlmatch.h>
 #include <seo/import/importlookups.h>
@@ -347,10 +348,7 @@ void TSEODM::GetCompanyInfo(TCompanyInfoDesc &info) const
     const host::TDBIniFile store(Connection());
     info.Name = store.ReadString(section, QStringLiteral("Name"), {});
     // The requests name the company by its bare tax number, without the tax scheme's "RS".
-    QString code = store.ReadString(section, QStringLiteral("Code"), {}).trimmed();
-    if (code.startsWith(QLatin1String("RS"), Qt::CaseInsensitive))
-        code = code.mid(2).trimmed();
-    info.Code = code;
+    info.Code = edn::BareTaxNumber(store.ReadString(section, QStringLiteral("Code"), {}));
     info.DebitorCompanyNumber =
         store.ReadString(section, QStringLiteral("DebitorCompanyNumber"), {}).trimmed();
 }
@@ -792,7 +790,7 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     // and added by its tax number: a document that does not give it is not imported.
     const bool customerSide = receiptAdvice && direction < 0;
     const edn::TParty &partnerParty = customerSide ? request.CustomerParty : request.SupplierParty;
-    if (ImportLookups::BareTaxNumber(partnerParty.CompanyId).isEmpty())
+    if (edn::BareTaxNumber(partnerParty.CompanyId).isEmpty())
         throw host::Error(res::SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT.arg(
             customerSide ? res::SEO_IMPORT_CUSTOMER : res::SEO_IMPORT_SUPPLIER,
             customerSide ? QStringLiteral("cac:DeliveryCustomerParty")
