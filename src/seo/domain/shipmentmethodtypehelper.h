@@ -6,19 +6,16 @@
 
 namespace seo {
 
-// Converts shipment methods to and from the one-letter codes and the numbers of despatch
-// documents: seller "s" 1, carrier "t" 2, recipient "p" 3, personal pickup "l" 4, personal
-// delivery "d" 5.
+// What the module needs to know of a shipment method: the one-letter code the host keeps
+// (seller "s", carrier "t", recipient "p", personal pickup "l", personal delivery "d") and
+// whether the document's stages name a carrier.
 class TShipmentMethodTypeHelper {
 public:
-    // Lower-case letters only; raises host::Error for any other character.
-    static edn::TShipmentMethodType FromChar(QChar c);
     // A carriage return (code 13) for a value outside the enumeration.
     static QChar ToChar(edn::TShipmentMethodType method);
-    // 1 to 5; raises host::Error for any other number.
-    static edn::TShipmentMethodType FromInteger(int n);
-    // 0 for a value outside the enumeration.
-    static int ToInteger(edn::TShipmentMethodType method);
+    // The seller, a carrier or the recipient carries the goods, and each stage names who; the
+    // personal pickup and delivery name none.
+    static bool NamesCarrier(edn::TShipmentMethodType method);
 };
 
 } // namespace seo

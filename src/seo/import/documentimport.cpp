@@ -69,14 +69,9 @@ void Exec(QSqlQuery &query, const QVariantList &values)
     host::ExecOrThrow(query);
 }
 
-bool NamesCarrier(edn::TShipmentMethodType method)
-{
-    return method == edn::smtSeller || method == edn::smtCarrier || method == edn::smtRecipient;
-}
-
 bool NamesDriver(edn::TShipmentMethodType method)
 {
-    return NamesCarrier(method) || method == edn::smtPersonalPickup
+    return TShipmentMethodTypeHelper::NamesCarrier(method) || method == edn::smtPersonalPickup
            || method == edn::smtPersonalDelivery;
 }
 
@@ -336,7 +331,7 @@ QList<RowWrite> DocumentImport::StageRows() const
             row.Set(QStringLiteral("identitydocumentreference"), TextOrNull(identity));
             row.Set(QStringLiteral("identitydocumenttype"), TextOrNull(IdentityType(driver)));
         }
-        if (NamesCarrier(method)) {
+        if (TShipmentMethodTypeHelper::NamesCarrier(method)) {
             row.Set(QStringLiteral("driveremail"), TextOrNull(driver.ElectronicMail));
             row.Set(QStringLiteral("driverphone"), TextOrNull(driver.Telephone));
             row.Set(QStringLiteral("licenseplateid"),
@@ -379,7 +374,8 @@ QList<RowWrite> DocumentImport::ItemRows() const
 void DocumentImport::InsertShipmentStages(QList<RowWrite> &stages, qint64 shipmentId,
                                           const QList<qint64> &carrierIds) const
 {
-    const bool namesCarrier = NamesCarrier(m_request.ShipmentMethodType);
+    const bool namesCarrier =
+        TShipmentMethodTypeHelper::NamesCarrier(m_request.ShipmentMethodType);
     const QList<edn::TShipmentStage> &documentStages = m_request.Shipment.ShipmentStages;
     for (qsizetype index = 0; index < stages.size(); ++index) {
         RowWrite &row = stages[index];

@@ -13,6 +13,7 @@
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
+#include <seo/domain/shipmentmethodtypehelper.h>
 #include <seo/module/moduleobjects.h>
 
 #include <host/dbinifile.h>
@@ -808,9 +809,7 @@ std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope
     if (!partner)
         return std::nullopt;
     plan.Partner = *partner;
-    const edn::TShipmentMethodType method = request.ShipmentMethodType;
-    const bool carriers = method == edn::smtSeller || method == edn::smtCarrier
-                          || method == edn::smtRecipient;
+    const bool carriers = TShipmentMethodTypeHelper::NamesCarrier(request.ShipmentMethodType);
     for (const edn::TShipmentStage &stage : request.Shipment.ShipmentStages) {
         if (!carriers) {
             plan.Carriers << TPartnerChoice{};

@@ -1,4 +1,3 @@
-#include "host/error.h"
 #include "seo/domain/shipmentmethodtypehelper.h"
 
 #include <gtest/gtest.h>
@@ -10,34 +9,22 @@ using seo::TShipmentMethodTypeHelper;
 struct MethodCase {
     edn::TShipmentMethodType method;
     char letter;
-    int number;
+    bool carrier;
 };
 
-constexpr MethodCase kMethods[] = {
-    {edn::smtSeller, 's', 1},
-    {edn::smtCarrier, 't', 2},
-    {edn::smtRecipient, 'p', 3},
-    {edn::smtPersonalPickup, 'l', 4},
-    {edn::smtPersonalDelivery, 'd', 5},
-};
-
-TEST(ShipmentMethodTypeHelper, MethodsConvertBothWays)
+TEST(ShipmentMethodTypeHelper, EachMethodHasItsLetterAndSaysWhetherStagesNameACarrier)
 {
-    for (const MethodCase &c : kMethods) {
+    const MethodCase cases[] = {
+        {edn::smtSeller, 's', true},
+        {edn::smtCarrier, 't', true},
+        {edn::smtRecipient, 'p', true},
+        {edn::smtPersonalPickup, 'l', false},
+        {edn::smtPersonalDelivery, 'd', false},
+    };
+    for (const MethodCase &c : cases) {
         SCOPED_TRACE(c.letter);
         EXPECT_EQ(TShipmentMethodTypeHelper::ToChar(c.method), QLatin1Char(c.letter));
-        EXPECT_EQ(TShipmentMethodTypeHelper::FromChar(QLatin1Char(c.letter)), c.method);
-        EXPECT_EQ(TShipmentMethodTypeHelper::ToInteger(c.method), c.number);
-        EXPECT_EQ(TShipmentMethodTypeHelper::FromInteger(c.number), c.method);
-    }
-}
-
-TEST(ShipmentMethodTypeHelper, IntegersAreInverseOnOneToFive)
-{
-    for (int n = 1; n <= 5; ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(TShipmentMethodTypeHelper::ToInteger(TShipmentMethodTypeHelper::FromInteger(n)),
-                  n);
+        EXPECT_EQ(TShipmentMethodTypeHelper::NamesCarrier(c.method), c.carrier);
     }
 }
 
@@ -48,37 +35,7 @@ TEST(ShipmentMethodTypeHelper, OrdinalsOutsideEnumeration)
         SCOPED_TRACE(ordinal);
         const auto method = static_cast<edn::TShipmentMethodType>(ordinal);
         EXPECT_EQ(TShipmentMethodTypeHelper::ToChar(method), QChar(13));
-        EXPECT_EQ(TShipmentMethodTypeHelper::ToInteger(method), 0);
-    }
-}
-
-TEST(ShipmentMethodTypeHelper, OtherCharactersRaiseAndNameTheCharacter)
-{
-    const QChar chars[] = {
-        QLatin1Char('S'), QLatin1Char('T'), QLatin1Char('a'), QLatin1Char(' '),
-        QChar(13), QChar(0x0161) /* š */,
-    };
-    for (const QChar c : chars) {
-        SCOPED_TRACE(int(c.unicode()));
-        try {
-            TShipmentMethodTypeHelper::FromChar(c);
-            ADD_FAILURE() << "no error raised";
-        } catch (const host::Error &e) {
-            EXPECT_EQ(e.Text(), QStringLiteral("Unknown TShipmentMethodType value: ") + c);
-        }
-    }
-}
-
-TEST(ShipmentMethodTypeHelper, OtherNumbersRaiseAndNameTheNumber)
-{
-    for (const int n : {0, 6, -1, 115}) {
-        SCOPED_TRACE(n);
-        try {
-            TShipmentMethodTypeHelper::FromInteger(n);
-            ADD_FAILURE() << "no error raised";
-        } catch (const host::Error &e) {
-            EXPECT_EQ(e.Text(), QStringLiteral("Unknown TShipmentMethodType value: %1").arg(n));
-        }
+        EXPECT_FALSE(TShipmentMethodTypeHelper::NamesCarrier(method));
     }
 }
 
