@@ -19,7 +19,7 @@ QString ReqType(int responseCode)
 
 int RequestResponseCode(const QString &requestId)
 {
-    const QString code = requestId.section(QLatin1Char('-'), -1);
+    const QString code = ParseRequestId(requestId).Code;
     for (int responseCode = 1; responseCode <= 8; ++responseCode) {
         if (ReqType(responseCode) == code)
             return responseCode;
@@ -58,6 +58,20 @@ QString BuildRequestId(const QString &documentId, const QString &type, int direc
     }
     return documentId + QLatin1Char('-') + type.left(1) + letter + QLatin1Char('-')
            + moment.toString(QStringLiteral("yyMMdd-HHmmss")) + QLatin1Char('-') + code;
+}
+
+TRequestIdParts ParseRequestId(const QString &requestId)
+{
+    TRequestIdParts parts;
+    const qsizetype dash = requestId.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return parts;
+    bool ok = false;
+    const qint64 id = requestId.left(dash).toLongLong(&ok);
+    if (ok)
+        parts.DocumentId = id;
+    parts.Code = requestId.mid(requestId.lastIndexOf(QLatin1Char('-')) + 1);
+    return parts;
 }
 
 QDate ISODateToDate(const QString &text)

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace seo {
 
 // The request codes by response code ("REQCA" for 1, a cancellation); "W" and "J" stand at 0
@@ -24,6 +26,15 @@ QString RequestKindCaption(int responseCode);
 // history finds the request's outcomes by it.
 QString BuildRequestId(const QString &documentId, const QString &type, int direction,
                        const QString &code, const QDateTime &moment);
+
+// What a request identifier says when read back: the host document's id before its first "-"
+// (none when that is not a number), and the request code after its last "-" ("REQCA", or "W"
+// and "J" for a document of the company's own).
+struct TRequestIdParts {
+    std::optional<qint64> DocumentId;
+    QString Code;
+};
+TRequestIdParts ParseRequestId(const QString &requestId);
 
 // A date kept as ISO text ("2026-12-04"), read the same whatever the locale; raises
 // host::Error naming the text for anything else, an empty text too.

@@ -73,6 +73,33 @@ TEST(RequestId, TheKindOfARequestIsReadFromTheEndOfItsIdentifier)
     EXPECT_EQ(seo::RequestKindCaption(9), QString());
 }
 
+// What the merge reads back from a request's identifier: the host document it is about and
+// what kind of request or document it made; a built identifier reads back as it was built.
+TEST(RequestId, ReadsBackTheHostDocumentAndTheCode)
+{
+    struct Case {
+        QString requestId;
+        std::optional<qint64> documentId;
+        const char *code;
+    };
+    const QDateTime moment(QDate(2026, 12, 4), QTime(10, 15));
+    const Case cases[] = {
+        {seo::BuildRequestId(QStringLiteral("5000000123"), QStringLiteral("W"), -1,
+                             QStringLiteral("REQTS"), moment),
+         5'000'000'123, "REQTS"},
+        {QStringLiteral("57-WO-261201-091500-W"), 57, "W"},
+        {QStringLiteral("X7-WO-261201-091500-REQCA"), std::nullopt, "REQCA"},
+        {QStringLiteral("57"), std::nullopt, ""},
+        {QString(), std::nullopt, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.requestId.toStdString());
+        const seo::TRequestIdParts parts = seo::ParseRequestId(c.requestId);
+        EXPECT_EQ(parts.DocumentId, c.documentId);
+        EXPECT_EQ(parts.Code, QLatin1String(c.code));
+    }
+}
+
 TEST(RequestId, AnIssueDateIsReadOnlyAsIsoText)
 {
     EXPECT_EQ(seo::ISODateToDate(QStringLiteral("2026-12-04")), QDate(2026, 12, 4));
