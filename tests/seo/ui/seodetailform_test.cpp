@@ -504,7 +504,10 @@ TEST_F(SeoDetailFormTest, AFailedRequestsMessagesOpenAsPlainText)
     }
     s_db->Exec(QStringLiteral("INSERT INTO seobusinessmessage (seoeventid, code, severity, "
                               "xmlValidationCode, details, path) VALUES "
-                              "('f1', 'XmlInvalid', 'Error', 'TYPE-CODE-02', ?, '/x')"),
+                              "('f1', 'XmlInvalid', 'Error', 'TYPE-CODE-02', ?, "
+                              "'/DespatchAdvice/cbc:DespatchAdviceTypeCode'), "
+                              "('f1', 'DocumentNumberAlreadyExists', 'Error', NULL, "
+                              "'Broj OT-1/26 je već iskorišćen.', NULL)"),
                {QStringLiteral("Vrednost \"<b>5</b>\" nije dozvoljena")});
     auto form = OpenForm(1);
     form->HistoryFrame1->ToolButton1->click();
@@ -526,13 +529,11 @@ TEST_F(SeoDetailFormTest, AFailedRequestsMessagesOpenAsPlainText)
         dialog->reject();
     });
     doubleClick(1); // newest first: the success, then the failure
-    EXPECT_EQ(shown, QStringLiteral("GREŠKA 1:\n{ \n"
-                                    "    \"code\": \"XmlInvalid\", \n"
-                                    "    \"severity\": \"Error\", \n"
-                                    "    \"xmlValidationCode\": \"TYPE-CODE-02\", \n"
-                                    "    \"details\": \"Vrednost \"<b>5</b>\" nije dozvoljena\", \n"
-                                    "    \"path\": \"/x\" \n"
-                                    "  }\n "));
+    // One line a message, in the service's order.
+    EXPECT_EQ(shown, QStringLiteral("1. XmlInvalid TYPE-CODE-02 (Error): Vrednost \"<b>5</b>\" "
+                                    "nije dozvoljena — /DespatchAdvice/cbc:DespatchAdviceTypeCode\n"
+                                    "2. DocumentNumberAlreadyExists (Error): Broj OT-1/26 je već "
+                                    "iskorišćen."));
 
     const ModalCloser closer;
     doubleClick(0);
