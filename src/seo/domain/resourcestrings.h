@@ -141,9 +141,11 @@ inline const QString SEO_SUCCESSFULL_SUBSCRIPTION_MSG_FMT = QStringLiteral(
 // "%1" is one of the role texts above.
 inline const QString SEO_NO_NEW_EVENTS_MSG_FMT = QStringLiteral("Nisu pronađene promene na %1.");
 inline const QString SEO_EVENTS_LOADED_MSG_FMT = QStringLiteral("Promene na %1 učitane.");
-// "%1" is the document's SEO identifier.
+// "%1" is the document's number.
 inline const QString SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT =
-    QStringLiteral("XML datoteka za transakciju %1 je uspešno preuzeta.");
+    QStringLiteral("XML datoteka dokumenta %1 je uspešno preuzeta.");
+// The end of a bulk XML download: "%1" documents read, "%2" not.
+inline const QString SEO_XML_FILES_SUMMARY_FMT = QStringLiteral("Preuzeto: %1, grešaka: %2");
 inline const QString SEO_GET_CHANGES_CALL_ERR =
     QStringLiteral("Došlo je do greške tokom komunikacije.");
 inline const QString SEO_GET_CHAGES_START_TXT =
