@@ -181,6 +181,11 @@ inline const QString SEO_OPEN_NOT_DOCUMENT_FMT = QStringLiteral(
 inline const QString SEO_NO_EMBEDDED_FILES = QStringLiteral("XML dokument nema ugrađenih datoteka.");
 inline const QString SEO_NO_EXTERNAL_LINKS =
     QStringLiteral("XML dokument nema spoljnih referentnih veza.");
+// The detail form's lines of a receipt advice: why none are shown.
+inline const QString SEO_RECEIPT_LINES_RECEIPT_ONLY =
+    QStringLiteral("Primljene, manjkajuće i odbijene količine po stavkama ima samo prijemnica.");
+inline const QString SEO_RECEIPT_LINES_NEED_XML =
+    QStringLiteral("Preuzmite XML da biste videli stavke.");
 inline const QString SEO_LINK_NOT_OPENED =
     QStringLiteral("Otvaraju se samo http i https veze; ova je prikazana samo kao tekst.");
 // Import of a received despatch advice.
