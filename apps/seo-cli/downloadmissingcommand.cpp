@@ -37,17 +37,14 @@ int Run(const QStringList &arguments)
         edn::TEDispatchNoteClient service(session->ServiceSettings());
         seo::BulkXMLDownload run(dm, service, session->ApiKey(),
                                  dm.GetFilesDir(seo::fsSignedXML), pauseMs);
-        int read = 0;
         QObject::connect(&run, &seo::BulkXMLDownload::Document,
-                         [&read](int, const seo::TXMLFileStatus &status) {
-                             if (status.Ok())
-                                 ++read;
+                         [](int, const seo::TXMLFileStatus &status) {
                              PrintCells({status.Ok() ? QStringLiteral("OK")
                                                      : QStringLiteral("GREŠKA"),
                                          status.LogText()});
                          });
         const int failures = run.Run();
-        PrintLine(QStringLiteral("Preuzeto: %1, grešaka: %2").arg(read).arg(failures));
+        PrintLine(run.Summary());
         return failures == 0 ? ExitComplete : ExitIncomplete;
     } catch (const host::Error &error) {
         PrintError(error.Text());

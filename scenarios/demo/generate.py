@@ -311,12 +311,13 @@ def receipt_advice(doc):
          f"{address('DeliveryAddress', doc['delivery'])}"
          f"<cac:Despatch>{address('DespatchAddress', doc['despatch'])}</cac:Despatch>"
          "</cac:Delivery></cac:Shipment>"]
-    for number, (good, received, rejected) in enumerate(doc["lines"], 1):
+    for number, (good, received, rejected, *reason) in enumerate(doc["lines"], 1):
         unit = GOODS[good][1]
         x.append(f"<cac:ReceiptLine><cbc:ID>{number}</cbc:ID>"
                  f'<cbc:ReceivedQuantity unitCode="{unit}">{received}</cbc:ReceivedQuantity>'
                  f'<cbc:RejectedQuantity unitCode="{unit}">{rejected}</cbc:RejectedQuantity>'
-                 f"<cac:OrderLineReference><cbc:LineID>{number}</cbc:LineID></cac:OrderLineReference>"
+                 + "".join(f"<cbc:RejectReason>{e(r)}</cbc:RejectReason>" for r in reason)
+                 + f"<cac:OrderLineReference><cbc:LineID>{number}</cbc:LineID></cac:OrderLineReference>"
                  f"<cac:DespatchLineReference><cbc:LineID>{number}</cbc:LineID></cac:DespatchLineReference>"
                  f"{item(good)}</cac:ReceiptLine>")
     x.append("</ReceiptAdvice>")
@@ -500,7 +501,8 @@ DOCUMENTS = [
        (("2026-12-03", "08:00:00"), ("2026-12-03", "08:10:00"), ("2026-12-03", "12:00:00"))),
     ra(uid("TM-PR-0902"), "TM-PR-0902", "tehnomarket", "javor", "TM-MEDIJANA", "MG03NI",
        "2026-12-01", "OT-0042/26", "2026-11-25",
-       [("serpa", 60, 0), ("lonac", 38, 2), ("paleta", 3, 0)],
+       [("serpa", 60, 0), ("lonac", 38, 2, "Ulubljeni pri istovaru, dno napuklo."),
+        ("paleta", 3, 0)],
        details("Received", "2026-12-01T14:38:00", "2026-12-01T14:40:00"),
        ("2026-11-26", "15:50:00"), note="Dva lonca oštećena u transportu."),
     da(uid("VFG-OT-2026-5610"), "VFG-OT-2026-5610", "vinarija", "javor", "MP02NS", "VFG-SK-01",

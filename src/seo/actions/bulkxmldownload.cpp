@@ -2,6 +2,7 @@
 
 #include "xmlfilethrd.h"
 
+#include <seo/domain/resourcestrings.h>
 #include <seo/store/seodm.h>
 
 #include <host/error.h>
@@ -52,6 +53,13 @@ int BulkXMLDownload::Run()
     if (m_running)
         loop.exec();
     return m_failures;
+}
+
+QString BulkXMLDownload::Summary() const
+{
+    // m_index counts the documents done, those that failed among them.
+    return res::SEO_XML_FILES_SUMMARY_FMT.arg(QString::number(m_index - m_failures),
+                                              QString::number(m_failures));
 }
 
 void BulkXMLDownload::Cancel()

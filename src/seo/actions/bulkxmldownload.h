@@ -42,6 +42,8 @@ public:
 
     bool IsRunning() const { return m_running; }
     int Failures() const { return m_failures; }
+    // What the last run did: "Preuzeto: 3, grešaka: 1".
+    QString Summary() const;
 
 Q_SIGNALS:
     void Started(int documents);

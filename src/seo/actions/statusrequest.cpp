@@ -1,5 +1,6 @@
 #include "statusrequest.h"
 
+#include <seo/domain/businessmessageline.h>
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/store/filessource.h>
@@ -21,17 +22,6 @@ edn::TParty Party(const QString &companyId, const QString &publicFundsUserNumber
     party.CompanyId = companyId;
     party.PublicFundsUserNumber = publicFundsUserNumber;
     return party;
-}
-
-// "XmlInvalid TYPE-CODE-02 (Error): Tip otpremnice nije ispravan."
-QString BusinessMessageLine(const edn::TBusinessMessage &message)
-{
-    const QString code = QStringList{message.Code, message.XmlValidationCode}
-                             .join(QLatin1Char(' '))
-                             .trimmed();
-    const QString severity =
-        message.Severity.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(message.Severity);
-    return QStringLiteral("%1%2: %3").arg(code, severity, message.Details);
 }
 
 } // namespace

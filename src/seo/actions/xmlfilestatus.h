@@ -20,8 +20,8 @@ struct TXMLFileStatus {
     QString Error;
 
     bool Ok() const { return Details.has_value() && Error.isEmpty(); }
-    // The status log's line: the success text with the document's identifier, or the
-    // document's identifier and the failure on one line.
+    // The status log's line: the success text with the document's number, or the number and
+    // the failure on one line. A document without number is named by its service identifier.
     QString LogText() const;
 };
 

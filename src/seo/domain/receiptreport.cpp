@@ -14,6 +14,23 @@ QString Quantity(const edn::TItemQuantity &quantity, bool stated)
     return quantity.UnitCode.isEmpty() ? value : value + QLatin1Char(' ') + quantity.UnitCode;
 }
 
+// Received, short and rejected added up, in their unit; empty when a quantity stated is in
+// another unit than the others. A line that received nothing may state no unit for it.
+QString Despatched(const edn::TTransactionLine &line)
+{
+    edn::TItemQuantity total = line.DeliveredQuantity;
+    for (const edn::TItemQuantity *part : {&line.ShortQuantity, &line.RejectedQuantity}) {
+        if (part->Value == 0)
+            continue;
+        if (total.Value == 0 && total.UnitCode.isEmpty())
+            total.UnitCode = part->UnitCode;
+        else if (part->UnitCode != total.UnitCode)
+            return {};
+        total.Value += part->Value;
+    }
+    return Quantity(total, true);
+}
+
 } // namespace
 
 bool TReceiptReport::HasShortfall() const
@@ -50,7 +67,7 @@ TReceiptReport ReceiptReportOf(const edn::TRequest &request)
                              Quantity(line.DeliveredQuantity, true),
                              Quantity(line.ShortQuantity, line.ShortQuantity.Value != 0),
                              Quantity(line.RejectedQuantity, line.RejectedQuantity.Value != 0),
-                             notes.join(QStringLiteral("; "))});
+                             notes.join(QStringLiteral("; ")), Despatched(line)});
     }
     return report;
 }

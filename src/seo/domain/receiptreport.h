@@ -12,13 +12,16 @@ namespace seo {
 
 // One line of a receipt advice as the buyer reported it, in texts: the item, the quantities
 // received, short and rejected (each with its unit; empty where the line states none), and the
-// line's notes and reasons for rejecting, joined.
+// line's notes and reasons for rejecting, joined. Despatched is what the supplier sent as the
+// buyer accounts for it: received, short and rejected together; empty when they are not all in
+// one unit, since quantities of different units do not add up.
 struct TReceiptLineReport {
     QString Item;
     QString Received;
     QString Short;
     QString Rejected;
     QString Note;
+    QString Despatched;
 };
 
 // What the buyer reported in a receipt advice: its notes and its lines. The detail form and

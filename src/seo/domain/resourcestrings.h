@@ -141,9 +141,11 @@ inline const QString SEO_SUCCESSFULL_SUBSCRIPTION_MSG_FMT = QStringLiteral(
 // "%1" is one of the role texts above.
 inline const QString SEO_NO_NEW_EVENTS_MSG_FMT = QStringLiteral("Nisu pronađene promene na %1.");
 inline const QString SEO_EVENTS_LOADED_MSG_FMT = QStringLiteral("Promene na %1 učitane.");
-// "%1" is the document's SEO identifier.
+// "%1" is the document's number.
 inline const QString SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT =
-    QStringLiteral("XML datoteka za transakciju %1 je uspešno preuzeta.");
+    QStringLiteral("XML datoteka dokumenta %1 je uspešno preuzeta.");
+// The end of a bulk XML download: "%1" documents read, "%2" not.
+inline const QString SEO_XML_FILES_SUMMARY_FMT = QStringLiteral("Preuzeto: %1, grešaka: %2");
 inline const QString SEO_GET_CHANGES_CALL_ERR =
     QStringLiteral("Došlo je do greške tokom komunikacije.");
 inline const QString SEO_GET_CHAGES_START_TXT =
@@ -179,6 +181,11 @@ inline const QString SEO_OPEN_NOT_DOCUMENT_FMT = QStringLiteral(
 inline const QString SEO_NO_EMBEDDED_FILES = QStringLiteral("XML dokument nema ugrađenih datoteka.");
 inline const QString SEO_NO_EXTERNAL_LINKS =
     QStringLiteral("XML dokument nema spoljnih referentnih veza.");
+// The detail form's lines of a receipt advice: why none are shown.
+inline const QString SEO_RECEIPT_LINES_RECEIPT_ONLY =
+    QStringLiteral("Primljene, manjkajuće i odbijene količine po stavkama ima samo prijemnica.");
+inline const QString SEO_RECEIPT_LINES_NEED_XML =
+    QStringLiteral("Preuzmite XML da biste videli stavke.");
 inline const QString SEO_LINK_NOT_OPENED =
     QStringLiteral("Otvaraju se samo http i https veze; ova je prikazana samo kao tekst.");
 // Import of a received despatch advice.

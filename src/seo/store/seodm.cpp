@@ -4,7 +4,7 @@
 #include "displaytext.h"
 #include "seosql.h"
 
-#include <edispatchnote/taxnumber.h>
+#include <seo/domain/businessmessageline.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/documentxmlmatch.h>
 #include <seo/import/importlookups.h>
@@ -16,6 +16,8 @@
 #include <seo/domain/shipmentmethodtypehelper.h>
 #include <seo/module/moduleobjects.h>
 
+#include <edispatchnote/businessmessage.h>
+#include <edispatchnote/taxnumber.h>
 #include <host/dbinifile.h>
 #include <host/sqlerror.h>
 #include <host/error.h>
@@ -471,21 +473,21 @@ void TSEODM::OpenAcceptanceHistory()
 void TSEODM::ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const
 {
     QSqlQuery query(Connection());
+    // Numbered in the order the service gave them.
     host::PrepareOrThrow(query, sql::SEO_BUSINESS_MESSAGES
-                                    + QStringLiteral(" WHERE sbm.seoeventid = :seoeventId"));
+                                    + QStringLiteral(" WHERE sbm.seoeventid = :seoeventId "
+                                                     "ORDER BY sbm.seobusinessmessageid"));
     query.bindValue(QStringLiteral(":seoeventId"), seoEventId);
     host::ExecOrThrow(query);
+    const auto column = [&query](const char *name) {
+        return query.value(QLatin1String(name)).toString();
+    };
     int number = 0;
     while (query.next()) {
-        lines << QStringLiteral("GREŠKA %1:").arg(++number) << QStringLiteral("{ ");
-        const char *const columns[] = {"code", "severity", "xmlValidationCode", "details", "path"};
-        for (const char *column : columns) {
-            const bool last = QLatin1String(column) == QLatin1String("path");
-            lines << QStringLiteral("    \"%1\": \"").arg(QLatin1String(column))
-                         + query.value(QLatin1String(column)).toString()
-                         + (last ? QStringLiteral("\" ") : QStringLiteral("\", "));
-        }
-        lines << QStringLiteral("  }") << QStringLiteral(" ");
+        const edn::TBusinessMessage message{column("code"), column("xmlValidationCode"),
+                                            column("severity"), column("details"),
+                                            column("path")};
+        lines << QStringLiteral("%1. ").arg(++number) + BusinessMessageLine(message);
     }
 }
 

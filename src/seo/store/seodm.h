@@ -92,7 +92,8 @@ public:
     void OpenAcceptanceHistory();
     // The event query closed and back on every event.
     void ResetEvents();
-    // The service's business messages about an event, as the error dialog shows them.
+    // The service's business messages about an event, one numbered line each, as the error
+    // dialog shows them.
     void ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const;
     // True when a request of this identifier has been sent or answered.
     bool RequestIdTaken(const QString &requestId) const;

@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextCharFormat>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace seo {
@@ -65,7 +65,7 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     , m_start(date)
     , m_end(date)
     , m_calendar(new QCalendarWidget(this))
-    , m_log(new QTreeWidget(this))
+    , m_log(new QTableWidget(0, 2, this))
     , m_progress(new QProgressBar(this))
     , m_statusLabel(new QLabel(QStringLiteral("Status:"), this))
     , m_fetchButton(new QPushButton(QStringLiteral("Preuzmi promene"), this))
@@ -87,14 +87,25 @@ TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispat
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
             &TSEOGetChangesForm::MarkDays);
 
-    m_log->setColumnCount(2);
-    m_log->setHeaderLabels({res::STATUS_LOG_LIST_COLUMN_DATE, res::STATUS_LOG_LIST_COLUMN_MESSAGE});
-    m_log->setRootIsDecorated(false);
+    m_log->setHorizontalHeaderLabels(
+        {res::STATUS_LOG_LIST_COLUMN_DATE, res::STATUS_LOG_LIST_COLUMN_MESSAGE});
     m_log->setSelectionMode(QAbstractItemView::NoSelection);
-    m_log->header()->setSectionsClickable(false);
-    m_log->header()->setMinimumSectionSize(75);
-    m_log->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_log->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_log->setFocusPolicy(Qt::NoFocus);
+    m_log->setShowGrid(false);
     m_log->setFrameShape(QFrame::NoFrame);
+    m_log->horizontalHeader()->setSectionsClickable(false);
+    m_log->horizontalHeader()->setHighlightSections(false);
+    m_log->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_log->horizontalHeader()->setMinimumSectionSize(75);
+    m_log->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_log->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // A line is read whole: a long one (a failure with its reason) wraps within the message
+    // column, its row as high as its text, also when the form is resized.
+    m_log->setWordWrap(true);
+    m_log->setTextElideMode(Qt::ElideNone);
+    m_log->verticalHeader()->hide();
+    m_log->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *dateGroup = new QGroupBox(QStringLiteral("Datum ili period:"), this);
     (new QVBoxLayout(dateGroup))->addWidget(m_calendar);
@@ -211,7 +222,7 @@ void TSEOGetChangesForm::GetChangesActionExecute()
                                   host::res::CMN_NO_MODULE.arg(host::res::CMN_MOD_SECURITY_NAME));
 
     m_statusLabel->setText(res::SEO_GET_CHAGES_START_TXT);
-    m_log->clear();
+    m_log->setRowCount(0);
     m_progress->setMinimum(0);
     m_progress->setValue(0);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -248,13 +259,19 @@ void TSEOGetChangesForm::FetchEnded(bool withErrors, bool cancelled)
 
 void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
 {
-    auto *item = new QTreeWidgetItem(m_log, {line.Date, line.Message});
-    QFont bold = item->font(0);
+    const int row = m_log->rowCount();
+    m_log->insertRow(row);
+    auto *date = new QTableWidgetItem(line.Date);
+    QFont bold = date->font();
     bold.setBold(true);
-    item->setFont(0, bold);
-    item->setForeground(1, MessageColour(line.LineKind, palette()));
-    item->setToolTip(1, line.Message);
-    m_log->scrollToItem(item);
+    date->setFont(bold);
+    date->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_log->setItem(row, 0, date);
+    auto *message = new QTableWidgetItem(line.Message);
+    message->setForeground(MessageColour(line.LineKind, palette()));
+    message->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_log->setItem(row, 1, message);
+    m_log->scrollToItem(message);
 }
 
 void TSEOGetChangesForm::RefuseClose()

@@ -9,7 +9,7 @@ class QCalendarWidget;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
+class QTableWidget;
 
 namespace edn {
 class IEDispatchNote;
@@ -20,7 +20,7 @@ namespace seo {
 class ChangeFetcher;
 
 // "SEO promene": pulls the service's changes for a day or a range of up to 31 days and shows
-// one coloured status line per page merged.
+// one coloured status line per page merged, wrapped so that a failure's reason is read whole.
 class TSEOGetChangesForm : public QDialog {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ public:
     void GetChangesActionExecute();
     bool IsFetching() const;
     int RunningWorkers() const;
-    QTreeWidget *StatusLog() const { return m_log; }
+    QTableWidget *StatusLog() const { return m_log; }
     QLabel *StatusLabel() const { return m_statusLabel; }
     QCalendarWidget *Calendar() const { return m_calendar; }
     QPushButton *CancelButton() const { return m_cancelButton; }
@@ -70,7 +70,7 @@ private:
     QDate m_start;
     QDate m_end;
     QCalendarWidget *m_calendar;
-    QTreeWidget *m_log;
+    QTableWidget *m_log;
     QProgressBar *m_progress;
     QLabel *m_statusLabel;
     QPushButton *m_fetchButton;

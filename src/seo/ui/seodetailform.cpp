@@ -3,6 +3,7 @@
 #include "blockingcall.h"
 #include "currentrowsnapshot.h"
 #include "datacontrols.h"
+#include "receiptlinesmodel.h"
 #include "seogetfileform.h"
 #include "seohistoryframe.h"
 #include "seomodaldetailform.h"
@@ -17,6 +18,7 @@
 #include <seo/actions/statusrequest.h>
 #include <seo/domain/actionstate.h>
 #include <seo/domain/openpolicy.h>
+#include <seo/domain/receiptreport.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -38,6 +40,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,6 +111,7 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
     : TCustomDetailForm(owner)
     , m_list(*SEODM()->SeoDocumentZQ)
     , m_controls(new DataControls(m_list, this))
+    , m_receiptLines(new ReceiptLinesModel(this))
 {
     setObjectName(QStringLiteral("SEODetailForm"));
     CreateActions();
@@ -161,10 +165,12 @@ TSEODetailForm::TSEODetailForm(QWidget *owner)
     connect(m_controls, &DataControls::Shown, this, [this] {
         commentDBEChange();
         DocumentNumberDBEChange();
+        ShowReceiptLines();
         UpdateActions();
     });
 
-    resize(713, 460 + OKButton()->sizeHint().height());
+    // High enough for a receipt advice's lines below the groups.
+    resize(713, 600 + OKButton()->sizeHint().height());
     FormCreate();
     PageControl()->setCurrentWidget(GeneralTS);
     m_controls->Show();
@@ -324,9 +330,54 @@ QWidget *TSEODetailForm::CreateGeneralPage()
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addLayout(groups);
-    layout->addStretch(1);
+    layout->addWidget(CreateReceiptLinesGroup(page), 1);
     layout->addLayout(bottom);
     return page;
+}
+
+QGroupBox *TSEODetailForm::CreateReceiptLinesGroup(QWidget *page)
+{
+    ReceiptLinesGB = new QGroupBox(QStringLiteral("Stavke prijemnice"), page);
+    ReceiptLinesGB->setObjectName(QStringLiteral("ReceiptLinesGB"));
+    // What the buyer wrote is shown as written, never read as markup.
+    ReceiptNotesLBL = new QLabel(page);
+    ReceiptNotesLBL->setObjectName(QStringLiteral("ReceiptNotesLBL"));
+    ReceiptNotesLBL->setTextFormat(Qt::PlainText);
+    ReceiptNotesLBL->setWordWrap(true);
+    ReceiptNotesLBL->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ReceiptLinesTV = new QTableView(page);
+    ReceiptLinesTV->setObjectName(QStringLiteral("ReceiptLinesTV"));
+    ReceiptLinesTV->setModel(m_receiptLines);
+    ReceiptLinesTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ReceiptLinesTV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A long item or note wraps, its row as high as its text.
+    ReceiptLinesTV->setWordWrap(true);
+    ReceiptLinesTV->verticalHeader()->hide();
+    ReceiptLinesTV->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *columns = ReceiptLinesTV->horizontalHeader();
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    // The quantities are read whole; the item and the note share what they leave.
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(ReceiptLinesModel::ItemColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(ReceiptLinesModel::NoteColumn, QHeaderView::Stretch);
+    // The table takes the height the other groups leave, three lines at least, rather than
+    // pressing them below their own height.
+    ReceiptLinesTV->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    ReceiptLinesTV->setMinimumHeight(columns->sizeHint().height()
+                                     + 3 * ReceiptLinesTV->verticalHeader()->defaultSectionSize()
+                                     + 2 * ReceiptLinesTV->frameWidth());
+    ReceiptLinesHintLBL = new QLabel(page);
+    ReceiptLinesHintLBL->setObjectName(QStringLiteral("ReceiptLinesHintLBL"));
+    ReceiptLinesHintLBL->setTextFormat(Qt::PlainText);
+    ReceiptLinesHintLBL->setWordWrap(true);
+    ReceiptLinesHintLBL->setAlignment(Qt::AlignCenter);
+    ReceiptLinesHintLBL->setForegroundRole(QPalette::PlaceholderText);
+    auto *layout = new QVBoxLayout(ReceiptLinesGB);
+    layout->addWidget(ReceiptNotesLBL);
+    layout->addWidget(ReceiptLinesTV, 1);
+    layout->addWidget(ReceiptLinesHintLBL, 1);
+    return ReceiptLinesGB;
 }
 
 QAction *TSEODetailForm::AddRuledAction(TActionId id, const QString &text)
@@ -462,6 +513,54 @@ void TSEODetailForm::DocumentNumberDBEChange()
 void TSEODetailForm::AdditionalBitBtnClick()
 {
     ActionsPM->popup(AdditionalBitBtn->mapToGlobal(QPoint(0, AdditionalBitBtn->height())));
+}
+
+void TSEODetailForm::ShowReceiptLines()
+{
+    const bool hasRow = m_list.IsOpen() && m_list.RecNo() >= 0;
+    const QString type = hasRow ? m_list.Value(QStringLiteral("type")).toString() : QString();
+    const QString path =
+        type == QLatin1String("J")
+            ? LocalResourcePath(SEODM()->GetFilesDir(fsSignedXML),
+                                m_list.Value(QStringLiteral("seoid")).toString(), edn::reXML)
+            : QString();
+    const QFileInfo file(path);
+    const bool here = !path.isEmpty() && file.isFile();
+    const QString source =
+        QStringList{type, path,
+                    here ? file.lastModified().toString(Qt::ISODateWithMs) : QString(),
+                    here ? QString::number(file.size()) : QString()}
+            .join(QLatin1Char('|'));
+    if (source == m_receiptLinesSource)
+        return;
+    m_receiptLinesSource = source;
+
+    TReceiptReport report;
+    QString hint = type != QLatin1String("J") ? res::SEO_RECEIPT_LINES_RECEIPT_ONLY
+                   : !here                    ? res::SEO_RECEIPT_LINES_NEED_XML
+                                              : QString();
+    if (hint.isEmpty()) {
+        // An XML that cannot be read says why in place of the lines, not in a message on
+        // every row shown.
+        try {
+            const auto service = MakeService(SEODM()->ServiceSettings());
+            const WaitCursor wait;
+            report = ReceiptReportOf(ReadDocumentXml(*service, path));
+        } catch (const host::Error &error) {
+            hint = error.Text();
+        }
+    }
+    m_receiptLines->SetLines(report.Lines);
+    QStringList notes;
+    for (const QString &note : std::as_const(report.Notes)) {
+        if (!note.trimmed().isEmpty())
+            notes << note.trimmed();
+    }
+    ReceiptNotesLBL->setText(QStringLiteral("Napomena kupca: ") + notes.join(QLatin1Char('\n')));
+    ReceiptNotesLBL->setVisible(!notes.isEmpty());
+    ReceiptLinesTV->setVisible(hint.isEmpty());
+    ReceiptLinesHintLBL->setText(hint);
+    ReceiptLinesHintLBL->setVisible(!hint.isEmpty());
 }
 
 void TSEODetailForm::OpenFiles()

@@ -18,19 +18,21 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace seo {
 
 class DataControls;
+class ReceiptLinesModel;
 class SqlDataSet;
 class TSEOHistoryFrame;
 
 // The detail window of the document on which the list stands: its link to a host document,
-// its state, its addresses and its user on the first page, its history and its local files on
-// the others, and the actions on it, each shown and enabled by ActionAvailability as the row
-// changes. Changes to the row (a link, a comment) are saved by OK or Apply; closing with
-// unsaved changes asks.
+// its state, its addresses, what the buyer reported on the lines of a receipt advice and its
+// user on the first page, its history and its local files on the others, and the actions on
+// it, each shown and enabled by ActionAvailability as the row changes. Changes to the row (a
+// link, a comment) are saved by OK or Apply; closing with unsaved changes asks.
 class TSEODetailForm : public host::TCustomDetailForm {
     Q_OBJECT
 
@@ -72,6 +74,12 @@ public:
     // The start of transportation: the service's once confirmed, else the host document's.
     QLineEdit *actualdespatchDBE;
     QLineEdit *userDBE;
+    // The lines of a receipt advice whose XML is here, the buyer's notes above them; otherwise
+    // a hint says why there are none.
+    QGroupBox *ReceiptLinesGB;
+    QLabel *ReceiptNotesLBL;
+    QTableView *ReceiptLinesTV;
+    QLabel *ReceiptLinesHintLBL;
     QPushButton *TransportationStartBtn;
     QPushButton *AcceptReceiptButton;
     QPushButton *deliveryConfirmationBtn;
@@ -95,6 +103,7 @@ protected:
 
 private:
     QWidget *CreateGeneralPage();
+    QGroupBox *CreateReceiptLinesGroup(QWidget *page);
     void CreateActions();
     QAction *AddRuledAction(TActionId id, const QString &text);
     // Sets every action's visible and enabled state from the row.
@@ -103,6 +112,8 @@ private:
     void commentDBEChange();
     void DocumentNumberDBEChange();
     void AdditionalBitBtnClick();
+    // Shows what the buyer reported in a receipt advice, read from its signed XML, or the hint.
+    void ShowReceiptLines();
     // Fills the file list: the document's request XML, signed XML, signature, PDF and embedded
     // files found locally.
     void OpenFiles();
@@ -147,6 +158,10 @@ private:
     DataControls *m_controls;
     QList<std::pair<QAction *, TActionId>> m_ruledActions;
     TCompanyInfoDesc m_companyInfo;
+    ReceiptLinesModel *m_receiptLines;
+    // What the lines shown come from: the row's type, its XML's path, time and size. The row is
+    // shown anew on every edit; the XML is read again only when this changes.
+    QString m_receiptLinesSource;
     QSet<int> m_awaitedRequests;
     // An action that needs the signed XML asked for its download and runs again after it.
     bool PendingImport = false;

@@ -28,6 +28,8 @@ namespace {
 
 const QColor Green(0x00, 0x80, 0x00);
 const QColor Red(0xff, 0x00, 0x00);
+const QString CancelText = QStringLiteral("Otkaži");
+const QString CloseText = QStringLiteral("Zatvori");
 
 } // namespace
 
@@ -36,8 +38,9 @@ TSEOGetXMLFilesForm::TSEOGetXMLFilesForm(QWidget *owner, edn::IEDispatchNote &se
     : QDialog(owner)
     , m_log(new QTreeWidget(this))
     , m_progress(new QProgressBar(this))
+    , m_summary(new QLabel(this))
     , m_getButton(new QPushButton(QStringLiteral("Preuzmi XML datoteke"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("Otkaži"), this))
+    , m_cancelButton(new QPushButton(CancelText, this))
     , m_run(new BulkXMLDownload(*SEODM(), service, SEODM()->ServiceApiKey(),
                                 SEODM()->GetFilesDir(fsSignedXML), pauseMs, this))
 {
@@ -87,8 +90,11 @@ TSEOGetXMLFilesForm::TSEOGetXMLFilesForm(QWidget *owner, edn::IEDispatchNote &se
     m_getButton->setDefault(true);
     m_getButton->setVisible(false);
     m_cancelButton->setMinimumWidth(75);
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(m_summary, 1);
     buttons->addWidget(m_getButton);
     buttons->addWidget(m_cancelButton);
     auto *bottom = new QVBoxLayout;
@@ -142,6 +148,8 @@ void TSEOGetXMLFilesForm::GetXMLFilesActionExecute()
         return;
     ++m_runs;
     m_log->clear();
+    m_summary->clear();
+    m_cancelButton->setText(CancelText);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_hourglass.emplace();
@@ -176,6 +184,8 @@ void TSEOGetXMLFilesForm::RunEnded()
         UserInteraction().Message(host::IUserInteraction::Kind::Error, error.Text());
     }
     m_progress->setValue(m_progress->maximum());
+    m_summary->setText(m_run->Summary());
+    m_cancelButton->setText(CloseText);
     m_hourglass.reset();
     m_getButton->setEnabled(true);
     UserInteraction().SetShutdownBlockReason(QString());

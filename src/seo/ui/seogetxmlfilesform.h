@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
@@ -21,8 +22,9 @@ class BulkXMLDownload;
 struct TXMLFileStatus;
 
 // "XML datoteke": downloads the XML of every received document of the list that has no
-// details yet, one after the other, with a coloured status line per document, and stores the
-// partner, issue date and addresses read from it. The run starts once, right after the form
+// details yet, one after the other, with a coloured status line per document named by its
+// number, and stores the partner, issue date and addresses read from it; at the end it says how
+// many were read and how many failed. The run starts once, right after the form
 // is first shown, not each time it becomes active again; the form's action, the hidden button
 // "Preuzmi XML datoteke", is disabled while a run goes on.
 class TSEOGetXMLFilesForm : public QDialog {
@@ -44,9 +46,11 @@ public:
     QProgressBar *Progress() const { return m_progress; }
     QPushButton *GetXMLFilesButton() const { return m_getButton; }
     QPushButton *CancelButton() const { return m_cancelButton; }
+    // Empty until a run ends, then what it did.
+    QLabel *SummaryLabel() const { return m_summary; }
 
-    // Esc and "Otkaži": during a run, stop after the document on its way and close then;
-    // otherwise close.
+    // Esc and "Otkaži" ("Zatvori" once a run has ended): during a run, stop after the document
+    // on its way and close then; otherwise close.
     void reject() override;
 
 protected:
@@ -61,6 +65,7 @@ private:
 
     QTreeWidget *m_log;
     QProgressBar *m_progress;
+    QLabel *m_summary;
     QPushButton *m_getButton;
     QPushButton *m_cancelButton;
     BulkXMLDownload *m_run;

@@ -25,10 +25,10 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <atomic>
 
@@ -475,14 +475,40 @@ TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
 
 TEST_F(ChangeFetcherTest, FormShowsTheRunAndItsEnd)
 {
+    const QString reason = QStringLiteral("Servis je zbog održavanja nedostupan do 10.00; "
+                                          "pokušajte ponovo posle toga.");
     Start(Scenario({Change("Customer", QStringLiteral("2026-12-01"), 1)},
                    {Fault("Supplier", {{QStringLiteral("status"), 503},
-                                       {QStringLiteral("Detail"), QStringLiteral("Održavanje")}})}));
+                                       {QStringLiteral("Detail"), reason}})}));
     seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
     form.show();
     EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Otkaži"));
     RunForm(form);
-    EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 3);
+    QTableWidget &log = *form.StatusLog();
+    ASSERT_EQ(log.rowCount(), 3);
+    // The failed role's line is read whole, wrapped in its column: its row is higher than the
+    // lines that fit, and follows the form's width.
+    int failed = -1;
+    QList<int> fitting;
+    for (int row = 0; row < log.rowCount(); ++row) {
+        if (log.item(row, 1)->text().contains(reason))
+            failed = row;
+        else
+            fitting << row;
+    }
+    ASSERT_GE(failed, 0);
+    ASSERT_EQ(fitting.size(), 2);
+    QCoreApplication::processEvents();
+    const int line = log.rowHeight(fitting[0]);
+    const int wrapped = log.rowHeight(failed);
+    EXPECT_GT(wrapped, line * 3 / 2);
+    EXPECT_EQ(log.rowHeight(fitting[1]), line);
+    form.resize(form.width() - 120, form.height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(log.rowHeight(failed), wrapped);
+    form.resize(form.width() + 120, form.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.rowHeight(failed), wrapped);
     const QString status = form.StatusLabel()->text();
     EXPECT_TRUE(status.contains(QStringLiteral("sa greškama"))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(
@@ -520,7 +546,7 @@ TEST_F(ChangeFetcherTest, FormEndsWithWhatTheFetchAddedAndChanged)
         const QString status = form.StatusLabel()->text();
         EXPECT_TRUE(status.startsWith(seo::res::SEO_GET_CHAGES_END_TXT)) << status.toStdString();
         EXPECT_TRUE(status.endsWith(QString::fromUtf8(c.tally))) << status.toStdString();
-        EXPECT_EQ(form.StatusLog()->topLevelItemCount(), 12);
+        EXPECT_EQ(form.StatusLog()->rowCount(), 12);
         EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Zatvori"));
         if (&c == &cases[0])
             SaveScreenshot(form, QStringLiteral("get-changes-end.png"));

@@ -1437,11 +1437,10 @@ TEST_F(CliCommandsTest, DownloadMissingPrintsALinePerDocument)
                                 QStringLiteral("0"), QStringLiteral("--service-url"),
                                 sandbox.BaseUrl()};
     const QMap<QString, QString> key{{QStringLiteral("SEO_API_KEY"), BulkScenario::ApiKey()}};
-    const QString refused = QStringLiteral("GREŠKA\tbulk-0002: HTTP Status Code 503 - Kvar\n");
+    // Each document named by its number.
+    const QString refused = QStringLiteral("GREŠKA\tOT-2/26: HTTP Status Code 503 - Kvar\n");
     const auto read = [](int n) {
-        return QStringLiteral("OK\t") + seo::res::SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT.arg(
-                                            BulkScenario::Id(n))
-            + u'\n';
+        return QStringLiteral("OK\tXML datoteka dokumenta OT-%1/26 je uspešno preuzeta.\n").arg(n);
     };
     QString out;
     EXPECT_EQ(Run(arguments, out, key), 1);
@@ -1465,12 +1464,12 @@ TEST_F(CliCommandsTest, ControlCharactersOfValuesAreEscapedInTheOutput)
     AddSeoDocument(5'000'000'011, 1, kReceived);
     Exec(QStringLiteral("UPDATE seodocument SET `number` = ? WHERE seodocumentid = 5000000011"),
          {QStringLiteral("OTP\x1b[31m-11/26")});
-    // A received document without details, which download-missing asks for, under an SEO id
-    // with a line break and a tab.
+    // A received document without details, which download-missing asks for and names, with a
+    // line break and a tab in its SEO id and its number.
     Exec(QStringLiteral("INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, "
                         "`number`, status, statusdate, userid) VALUES (5000000012, ?, 'W', 1, "
-                        "'OTP-12/26', 'Received', '2026-12-01 09:15:00', 7)"),
-         {QStringLiteral("d-s12\nOK\tx")});
+                        "?, 'Received', '2026-12-01 09:15:00', 7)"),
+         {QStringLiteral("d-s12\nOK\tx"), QStringLiteral("OTP-12\nOK\t/26")});
     struct Case {
         const char *name;
         QStringList arguments;
@@ -1483,7 +1482,7 @@ TEST_F(CliCommandsTest, ControlCharactersOfValuesAreEscapedInTheOutput)
          QStringLiteral("\nBroj: OTP\\x1b[31m-11/26\n"), -1},
         {"download-missing",
          {QStringLiteral("download-missing"), QStringLiteral("--pause"), QStringLiteral("0")},
-         QStringLiteral("GREŠKA\td-s12\\nOK\\tx: "), 2},
+         QStringLiteral("GREŠKA\tOTP-12\\nOK\\t/26: "), 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

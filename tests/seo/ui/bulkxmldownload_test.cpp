@@ -81,6 +81,7 @@ protected:
         const int failures = run.Run();
         EXPECT_EQ(failures, std::count_if(statuses.begin(), statuses.end(),
                                           [](const auto &s) { return !s.Ok(); }));
+        m_summary = run.Summary();
         return statuses;
     }
 
@@ -99,6 +100,8 @@ protected:
 
     std::unique_ptr<edntest::TSandboxProcess> m_sandbox;
     QTemporaryDir m_folder;
+    // What the last run said at its end.
+    QString m_summary;
 };
 
 TEST_F(BulkXMLDownloadTest, ReadsEveryReceivedDocumentWithoutDetailsOnce)
@@ -129,7 +132,8 @@ TEST_F(BulkXMLDownloadTest, ReadsEveryReceivedDocumentWithoutDetailsOnce)
     EXPECT_TRUE(failed.value(BulkScenario::Id(kUnreadable)).contains(seo::res::PHARSING_XML_ERR))
         << failed.value(BulkScenario::Id(kUnreadable)).toStdString();
     EXPECT_EQ(first.first().LogText(),
-              seo::res::SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT.arg(BulkScenario::Id(kDocuments)));
+              QStringLiteral("XML datoteka dokumenta OT-300/26 je uspešno preuzeta."));
+    EXPECT_EQ(m_summary, QStringLiteral("Preuzeto: 298, grešaka: 2"));
 
     // The list read again shows what was stored, the user's row still current.
     list.Reopen();
@@ -177,6 +181,7 @@ TEST_F(BulkXMLDownloadTest, ReadsEveryReceivedDocumentWithoutDetailsOnce)
     // The second run asks again only for the two the first could not read.
     const QList<seo::TXMLFileStatus> second = RunOnce();
     EXPECT_EQ(second.size(), 2);
+    EXPECT_EQ(m_summary, QStringLiteral("Preuzeto: 0, grešaka: 2"));
     const QJsonArray again = m_sandbox->UntimedCalls();
     EXPECT_EQ(again.size(), kDocuments + 2);
     EXPECT_EQ(QJsonArray({again.at(kDocuments), again.at(kDocuments + 1)}),

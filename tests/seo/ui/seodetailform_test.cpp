@@ -10,6 +10,7 @@
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
+#include <seo/ui/receiptlinesmodel.h>
 #include <seo/ui/seodetailform.h>
 #include <seo/ui/seohistoryframe.h>
 #include <seo/ui/seomodaldetailform.h>
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +30,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -514,7 +518,10 @@ TEST_F(SeoDetailFormTest, AFailedRequestsMessagesOpenAsPlainText)
     }
     s_db->Exec(QStringLiteral("INSERT INTO seobusinessmessage (seoeventid, code, severity, "
                               "xmlValidationCode, details, path) VALUES "
-                              "('f1', 'XmlInvalid', 'Error', 'TYPE-CODE-02', ?, '/x')"),
+                              "('f1', 'XmlInvalid', 'Error', 'TYPE-CODE-02', ?, "
+                              "'/DespatchAdvice/cbc:DespatchAdviceTypeCode'), "
+                              "('f1', 'DocumentNumberAlreadyExists', 'Error', NULL, "
+                              "'Broj OT-1/26 je već iskorišćen.', NULL)"),
                {QStringLiteral("Vrednost \"<b>5</b>\" nije dozvoljena")});
     auto form = OpenForm(1);
     form->HistoryFrame1->ToolButton1->click();
@@ -536,13 +543,11 @@ TEST_F(SeoDetailFormTest, AFailedRequestsMessagesOpenAsPlainText)
         dialog->reject();
     });
     doubleClick(1); // newest first: the success, then the failure
-    EXPECT_EQ(shown, QStringLiteral("GREŠKA 1:\n{ \n"
-                                    "    \"code\": \"XmlInvalid\", \n"
-                                    "    \"severity\": \"Error\", \n"
-                                    "    \"xmlValidationCode\": \"TYPE-CODE-02\", \n"
-                                    "    \"details\": \"Vrednost \"<b>5</b>\" nije dozvoljena\", \n"
-                                    "    \"path\": \"/x\" \n"
-                                    "  }\n "));
+    // One line a message, in the service's order.
+    EXPECT_EQ(shown, QStringLiteral("1. XmlInvalid TYPE-CODE-02 (Error): Vrednost \"<b>5</b>\" "
+                                    "nije dozvoljena — /DespatchAdvice/cbc:DespatchAdviceTypeCode\n"
+                                    "2. DocumentNumberAlreadyExists (Error): Broj OT-1/26 je već "
+                                    "iskorišćen."));
 
     const ModalCloser closer;
     doubleClick(0);
@@ -619,6 +624,113 @@ TEST_F(SeoDetailFormStatusTest, TheStateAtTheServiceShowsInADialogOrTheRefusalIn
     EXPECT_EQ(m_sandbox->Calls(QStringLiteral("DetailsById")).size(), asked);
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
     EXPECT_TRUE(form->isVisible());
+}
+
+// The demo's receipt advice TM-PR-0902, in which the buyer rejected two pots of our OT-0042/26,
+// and that despatch advice, against the sandbox playing the demo scenario.
+class SeoDetailFormReceiptLinesTest : public SeoDetailFormTest {
+protected:
+    void SetUp() override
+    {
+        SeoDetailFormTest::SetUp();
+        ASSERT_TRUE(m_sandbox.IsRunning());
+        ASSERT_TRUE(m_xmlFolder.isValid());
+        SEODM()->SetFilesDir(seo::fsSignedXML, m_xmlFolder.path());
+        SEODM()->SetService(seo::TServiceEnvironment::Own, m_sandbox.BaseUrl());
+        SEODM()->SetApiKey(QStringLiteral("sandbox-key"));
+        s_db->Exec(QStringLiteral(
+            "INSERT INTO seodocument (seodocumentid, seoid, type, seodirection, `number`, "
+            "status, statusdate, userid) VALUES "
+            "(1, '52b7feb3-8612-5734-b146-81e0bbc6714c', 'J', -1, 'TM-PR-0902', 'Received', "
+            "'2026-12-01 14:38:00', 1), "
+            "(2, '9e69f3ab-a30f-4875-81df-7567fa01f160', 'W', -1, 'OT-0042/26', "
+            "'Delivery confirmed', '2026-11-27 14:05:11', 1)"));
+    }
+
+    // The table as shown: its captions, then a row per line.
+    static QList<QStringList> Table(const QTableView &view)
+    {
+        const QAbstractItemModel &model = *view.model();
+        QList<QStringList> table(1);
+        for (int column = 0; column < model.columnCount(); ++column)
+            table[0] << model.headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+            table << cells;
+        }
+        return table;
+    }
+
+    edntest::TSandboxProcess m_sandbox{QStringLiteral(SEO_DEMO_SCENARIO)};
+    QTemporaryDir m_xmlFolder;
+};
+
+// Until its XML is here a receipt advice shows why it has no lines; once "Preuzmi XML" has
+// brought it, the buyer's note and each line with what was despatched, received, short and
+// rejected. A despatch advice has no such lines, and the lines follow the list's row.
+TEST_F(SeoDetailFormReceiptLinesTest, AReceiptAdviceShowsItsLinesOnceItsXmlIsHere)
+{
+    auto form = OpenForm(1);
+    QTableView &lines = *form->ReceiptLinesTV;
+    QLabel &hint = *form->ReceiptLinesHintLBL;
+    EXPECT_FALSE(lines.isVisible());
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.text(), seo::res::SEO_RECEIPT_LINES_NEED_XML);
+
+    form->Action(TActionId::DownloadXMLAction)->trigger();
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty()) << m_ui.MessageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(lines.isVisible());
+    EXPECT_FALSE(hint.isVisible());
+    EXPECT_TRUE(form->ReceiptNotesLBL->isVisible());
+    EXPECT_EQ(form->ReceiptNotesLBL->text(),
+              QStringLiteral("Napomena kupca: Dva lonca oštećena u transportu."));
+    const QList<QStringList> expected{
+        {"Stavka", "Otpremljeno", "Primljeno", "Manjak", "Odbijeno", "Napomena"},
+        {"Šerpa emajlirana 3 l", "60 H87", "60 H87", "", "", ""},
+        {"Lonac inox 5 l", "40 H87", "38 H87", "", "2 H87",
+         "Ulubljeni pri istovaru, dno napuklo."},
+        {"Euro paleta 1200x800 mm", "3 H87", "3 H87", "", "", ""},
+    };
+    EXPECT_EQ(Table(lines), expected);
+    // At the form's size every caption and quantity is read whole on its line, an item or a
+    // note that is longer than its column wraps within its row, and every line is in view.
+    QCoreApplication::processEvents();
+    const QHeaderView &columns = *lines.horizontalHeader();
+    const QAbstractItemView &view = lines;
+    for (int column = 0; column < seo::ReceiptLinesModel::ColumnCount; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(columns.sectionSize(column), columns.sectionSizeHint(column));
+        if (column != seo::ReceiptLinesModel::ItemColumn
+            && column != seo::ReceiptLinesModel::NoteColumn) {
+            EXPECT_GE(columns.sectionSize(column), view.sizeHintForColumn(column));
+        }
+    }
+    EXPECT_EQ(lines.horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GE(lines.rowHeight(row), view.sizeHintForRow(row)) << row;
+    EXPECT_GE(lines.viewport()->height(), lines.rowViewportPosition(2) + lines.rowHeight(2));
+    SaveScreenshot(*form, QStringLiteral("receipt-advice-lines.png"));
+
+    struct Step {
+        const char *name;
+        int row;
+        QString hint; // empty: the lines show
+    };
+    const Step steps[] = {
+        {"the despatch advice", 2, seo::res::SEO_RECEIPT_LINES_RECEIPT_ONLY},
+        {"back on the receipt advice", 1, {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(List().Locate(QStringLiteral("seodocumentid"), step.row));
+        EXPECT_EQ(lines.isVisible(), step.hint.isEmpty());
+        EXPECT_EQ(hint.isVisible(), !step.hint.isEmpty());
+        EXPECT_EQ(hint.text(), step.hint);
+        EXPECT_EQ(form->ReceiptNotesLBL->isVisible(), step.hint.isEmpty());
+        EXPECT_EQ(lines.model()->rowCount(), step.hint.isEmpty() ? 3 : 0);
+    }
 }
 
 TEST_F(SeoDetailFormTest, ScreenshotsOfThePagesAndTheLinkWarning)

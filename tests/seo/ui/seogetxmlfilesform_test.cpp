@@ -14,6 +14,7 @@
 #include <edispatchnote/edispatchnoteclient.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -95,16 +96,12 @@ TEST_F(SeoGetXMLFilesFormTest, RunsOnceAfterItIsFirstShown)
     };
     const QColor green(0x00, 0x80, 0x00);
     const QColor red(0xff, 0x00, 0x00);
-    const auto ok = [](int n) {
-        return seo::res::SEO_XML_FILE_DOWNLOAD_SUCCESS_MSG_FMT.arg(BulkScenario::Id(n));
-    };
+    // Each document named by its number, as the list shows it.
     const Line expected[] = {
-        {ok(4), green},
-        {BulkScenario::Id(kRefused) + QStringLiteral(": HTTP Status Code 503 - XML trenutno "
-                                                     "nije dostupan."),
-         red},
-        {ok(2), green},
-        {ok(1), green},
+        {QStringLiteral("XML datoteka dokumenta OT-4/26 je uspešno preuzeta."), green},
+        {QStringLiteral("OT-3/26: HTTP Status Code 503 - XML trenutno nije dostupan."), red},
+        {QStringLiteral("XML datoteka dokumenta OT-2/26 je uspešno preuzeta."), green},
+        {QStringLiteral("XML datoteka dokumenta OT-1/26 je uspešno preuzeta."), green},
     };
     QTreeWidget &log = *form.StatusLog();
     ASSERT_EQ(log.topLevelItemCount(), int(std::size(expected)));
@@ -117,6 +114,8 @@ TEST_F(SeoGetXMLFilesFormTest, RunsOnceAfterItIsFirstShown)
     }
     EXPECT_EQ(log.headerItem()->text(0), QStringLiteral("Statusna poruka"));
     EXPECT_EQ(form.Progress()->value(), form.Progress()->maximum());
+    EXPECT_EQ(form.SummaryLabel()->text(), QStringLiteral("Preuzeto: 3, grešaka: 1"));
+    EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Zatvori"));
     EXPECT_EQ(ShutdownReasons(), (QStringList{seo::res::THREAD_SAFE_WAIT_MESSAGE, QString()}));
     // The list read again, on the row it was on, its controls on.
     const SqlDataSet &list = *SEODM()->SeoDocumentZQ;
@@ -141,8 +140,12 @@ TEST_F(SeoGetXMLFilesFormTest, RunsOnceAfterItIsFirstShown)
     ASSERT_TRUE(form.GetXMLFilesButton()->isDefault());
     EXPECT_FALSE(form.GetXMLFilesButton()->isVisible());
     form.GetXMLFilesButton()->click();
+    // A run that goes on can be cancelled again; what the last one did is gone.
+    EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Otkaži"));
+    EXPECT_TRUE(form.SummaryLabel()->text().isEmpty());
     WaitUntil([&form] { return form.Runs() == 2 && !form.IsRunning(); });
     EXPECT_EQ(log.topLevelItemCount(), 1);
+    EXPECT_EQ(form.SummaryLabel()->text(), QStringLiteral("Preuzeto: 0, grešaka: 1"));
     EXPECT_EQ(m_sandbox->UntimedCalls().size(), kDocuments + 1);
 }
 
