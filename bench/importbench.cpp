@@ -80,7 +80,7 @@ int main(int argc, char **argv)
         if (!security.LogIn(1))
             BenchFail(QStringLiteral("user 1 was not written"));
 
-        seo::InitializeModule();
+        seo::InitializeModule(seo::MakeDataModule);
         auto console = std::make_shared<host::HostConsole>();
         host::ScriptedUserInteraction ui;
         console->Register(host::ISecurityService::IID, &security);

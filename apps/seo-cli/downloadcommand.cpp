@@ -4,7 +4,7 @@
 #include "modulesession.h"
 #include "runondocument.h"
 
-#include <seo/actions/documentdetails.h>
+#include <seo/domain/documentdetails.h>
 #include <seo/actions/documentroute.h>
 #include <seo/actions/resourcedownload.h>
 #include <seo/module/moduleobjects.h>

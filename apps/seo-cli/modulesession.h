@@ -1,6 +1,7 @@
 #pragma once
 
 #include <seo/module/modulescope.h>
+#include <seo/store/seodm.h>
 
 #include <host/documentservice.h>
 #include <host/hostconsole.h>
@@ -50,7 +51,7 @@ private:
     // Numbers the host documents an import makes, on the module's connection.
     std::unique_ptr<host::DocumentService> m_documents;
     std::shared_ptr<host::HostConsole> m_console;
-    seo::ModuleScope m_module;
+    seo::ModuleScope m_module{seo::MakeDataModule};
     QString m_apiKey;
     // Why there is no key for the service, when a stored key belongs to another.
     QString m_apiKeyRefusal;

@@ -8,7 +8,7 @@
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
-#include <seo/ui/currentrowsnapshot.h>
+#include <seo/store/currentrowsnapshot.h>
 
 #include <host/error.h>
 

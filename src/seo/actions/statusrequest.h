@@ -1,6 +1,6 @@
 #pragma once
 
-#include <seo/store/companyinfodesc.h>
+#include <seo/domain/companyinfodesc.h>
 
 #include <edispatchnote/envelope.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documentdetails.h"
+#include <seo/domain/documentdetails.h>
 
 #include <seo/store/documentref.h>
 

@@ -2,6 +2,7 @@
 #include "seosnapinfactory.h"
 
 #include <seo/module/moduleobjects.h>
+#include <seo/store/seodm.h>
 
 #include <host/isnapinfactory.h>
 
@@ -11,7 +12,7 @@ extern "C" {
 
 Q_DECL_EXPORT void Initialize()
 {
-    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
+    seo::InitializeModule(seo::MakeDataModule, std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 Q_DECL_EXPORT void Finalize()

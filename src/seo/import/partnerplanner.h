@@ -3,7 +3,7 @@
 #include "importquestions.h"
 #include "partnerchoice.h"
 
-#include <seo/store/companyinfodesc.h>
+#include <seo/domain/companyinfodesc.h>
 
 #include <QHash>
 

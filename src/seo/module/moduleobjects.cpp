@@ -13,9 +13,8 @@ namespace {
 
 struct ModuleObjects {
     std::shared_ptr<host::ISnapinFactory> factory;
-    std::unique_ptr<TSEODM, DataModuleDeleter> dataModule;
+    std::shared_ptr<TSEODM> dataModule;
     std::shared_ptr<host::IConsole> console;
-    TSEOOptionsTabFrame *optionTab = nullptr;
     ServiceFactory serviceFactory;
 };
 
@@ -27,11 +26,12 @@ ModuleObjects &Objects()
 
 } // namespace
 
-void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory)
+void InitializeModule(const DataModuleMaker &makeDataModule,
+                      std::shared_ptr<host::ISnapinFactory> factory)
 {
     ModuleObjects &objects = Objects();
     objects.factory = std::move(factory);
-    objects.dataModule = MakeDataModule();
+    objects.dataModule = makeDataModule();
 }
 
 void FinalizeModule()
@@ -64,11 +64,6 @@ std::shared_ptr<host::IConsole> GlobalConsole()
 void SetGlobalConsole(std::shared_ptr<host::IConsole> console)
 {
     Objects().console = std::move(console);
-}
-
-TSEOOptionsTabFrame *&OptionTab()
-{
-    return Objects().optionTab;
 }
 
 std::unique_ptr<edn::IEDispatchNote> MakeService(const edn::TServiceSettings &settings)

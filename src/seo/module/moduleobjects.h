@@ -20,18 +20,15 @@ class IUserInteraction;
 namespace seo {
 
 class TSEODM;
-class TSEOOptionsTabFrame;
 
-// The data module's life is the store's to make and end (the store knows the class; this
-// folder sits below it and does not).
-struct DataModuleDeleter {
-    void operator()(TSEODM *dataModule) const;
-};
-std::unique_ptr<TSEODM, DataModuleDeleter> MakeDataModule();
+// Makes the data module. The store knows the class and offers MakeDataModule; this folder sits
+// below it and holds the data module without knowing more of it than its name.
+using DataModuleMaker = std::function<std::shared_ptr<TSEODM>()>;
 
 // Keeps the snap-in factory (none for a program without a host, such as seo-cli), then
 // creates the data module (which reads the local options).
-void InitializeModule(std::shared_ptr<host::ISnapinFactory> factory = {});
+void InitializeModule(const DataModuleMaker &makeDataModule,
+                      std::shared_ptr<host::ISnapinFactory> factory = {});
 // Frees in the reverse order of creation: the factory's snap-in, the data module, then the
 // factory and the console.
 void FinalizeModule();
@@ -41,8 +38,6 @@ std::shared_ptr<host::ISnapinFactory> SnapinFactory();
 TSEODM *SEODM();
 std::shared_ptr<host::IConsole> GlobalConsole();
 void SetGlobalConsole(std::shared_ptr<host::IConsole> console);
-// The general options frame shown in the host's options dialog, or nullptr.
-TSEOOptionsTabFrame *&OptionTab();
 
 // The service library for the given settings: the real client, or what a test handed in.
 using ServiceFactory =

@@ -6,9 +6,10 @@
 
 namespace seo {
 
-ModuleScope::ModuleScope(std::shared_ptr<host::ISnapinFactory> factory)
+ModuleScope::ModuleScope(const DataModuleMaker &makeDataModule,
+                         std::shared_ptr<host::ISnapinFactory> factory)
 {
-    InitializeModule(std::move(factory));
+    InitializeModule(makeDataModule, std::move(factory));
 }
 
 ModuleScope::~ModuleScope()

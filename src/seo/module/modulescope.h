@@ -1,5 +1,7 @@
 #pragma once
 
+#include "moduleobjects.h"
+
 #include <memory>
 
 namespace host {
@@ -13,7 +15,8 @@ namespace seo {
 // never outlive the program's database and Qt objects.
 class ModuleScope {
 public:
-    explicit ModuleScope(std::shared_ptr<host::ISnapinFactory> factory = {});
+    explicit ModuleScope(const DataModuleMaker &makeDataModule,
+                         std::shared_ptr<host::ISnapinFactory> factory = {});
     ~ModuleScope();
     ModuleScope(const ModuleScope &) = delete;
     ModuleScope &operator=(const ModuleScope &) = delete;

@@ -1,6 +1,6 @@
 #include "documentlistquery.h"
 
-#include "addressrule.h"
+#include <seo/domain/addressrule.h>
 
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/seovocabulary.h>

@@ -1,6 +1,6 @@
 #include "seodm.h"
 
-#include "addressrule.h"
+#include <seo/domain/addressrule.h>
 #include "displaytext.h"
 #include "seosql.h"
 
@@ -95,14 +95,9 @@ TSEODM::TSEODM(QObject *parent)
 
 TSEODM::~TSEODM() = default;
 
-std::unique_ptr<TSEODM, DataModuleDeleter> MakeDataModule()
+std::shared_ptr<TSEODM> MakeDataModule()
 {
-    return std::unique_ptr<TSEODM, DataModuleDeleter>(new TSEODM);
-}
-
-void DataModuleDeleter::operator()(TSEODM *dataModule) const
-{
-    delete dataModule;
+    return std::make_shared<TSEODM>();
 }
 
 void TSEODM::SetUpDocumentList()

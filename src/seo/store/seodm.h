@@ -1,11 +1,12 @@
 #pragma once
 
-#include <seo/actions/documentdetails.h>
+#include <seo/domain/documentdetails.h>
 #include <seo/domain/serviceenvironment.h>
 
+#include <memory>
 #include <optional>
 
-#include "companyinfodesc.h"
+#include <seo/domain/companyinfodesc.h>
 #include "documentlistquery.h"
 #include "documentref.h"
 #include "filessource.h"
@@ -208,5 +209,8 @@ private:
     QList<ListCondition> m_listFilter;
     QString m_listFilterText;
 };
+
+// The data module a program hands to InitializeModule.
+std::shared_ptr<TSEODM> MakeDataModule();
 
 } // namespace seo

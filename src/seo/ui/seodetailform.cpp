@@ -1,7 +1,7 @@
 #include "seodetailform.h"
 
 #include "blockingcall.h"
-#include "currentrowsnapshot.h"
+#include <seo/store/currentrowsnapshot.h>
 #include "datacontrols.h"
 #include "receiptlinesmodel.h"
 #include "seogetfileform.h"
@@ -10,7 +10,7 @@
 #include "showactionstate.h"
 #include "waitcursor.h"
 
-#include <seo/actions/documentdetails.h>
+#include <seo/domain/documentdetails.h>
 #include <seo/actions/documentroute.h>
 #include <seo/actions/documentstate.h>
 #include <seo/actions/documentxml.h>

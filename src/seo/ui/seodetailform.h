@@ -2,7 +2,7 @@
 
 #include <seo/domain/actionid.h>
 #include <seo/domain/rowsnapshot.h>
-#include <seo/store/companyinfodesc.h>
+#include <seo/domain/companyinfodesc.h>
 
 #include <edispatchnote/enums.h>
 

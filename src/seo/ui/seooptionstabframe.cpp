@@ -248,4 +248,10 @@ void TSEOOptionsTabFrame::Browse(QLineEdit *edit)
         edit->setText(folder);
 }
 
+TSEOOptionsTabFrame *&OptionTab()
+{
+    static TSEOOptionsTabFrame *shown = nullptr;
+    return shown;
+}
+
 } // namespace seo

@@ -68,4 +68,8 @@ private:
     QString m_ownUrl;
 };
 
+// The general options frame shown in the host's options dialog while it is open, or nullptr;
+// the snap-in sets and clears it.
+TSEOOptionsTabFrame *&OptionTab();
+
 } // namespace seo

@@ -1,6 +1,6 @@
 #include "seoviewerform.h"
 
-#include "currentrowsnapshot.h"
+#include <seo/store/currentrowsnapshot.h>
 #include "datasetmodel.h"
 #include "seodetailform.h"
 #include "seogetxmlfilesform.h"
@@ -14,7 +14,7 @@
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
-#include <seo/sync/seogetchangesform.h>
+#include "seogetchangesform.h"
 #include <seo/sync/subscription.h>
 
 #include <edispatchnote/iedispatchnote.h>

@@ -1,6 +1,6 @@
 // What the list shows of an unlinked document, read from its XML: the partner is the other
 // side of the document, whichever the company is.
-#include <seo/actions/documentdetails.h>
+#include <seo/domain/documentdetails.h>
 
 #include <edispatchnote/datetimes.h>
 #include <edispatchnote/envelope.h>

@@ -98,7 +98,7 @@ TEST_F(LifecycleTest, UnloadFreesInTheReverseOrderOfCreation)
     EXPECT_EQ(SEODM(), nullptr);
     EXPECT_EQ(seo::SnapinFactory(), nullptr);
     EXPECT_EQ(seo::GlobalConsole(), nullptr);
-    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
+    seo::InitializeModule(seo::MakeDataModule, std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 TEST(PackageTest, HostLoadsTheModuleAtRunTime)

@@ -32,7 +32,7 @@ protected:
     static void Reload()
     {
         seo::FinalizeModule();
-        seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
+        seo::InitializeModule(seo::MakeDataModule, std::make_shared<seo::TSEOSnapinFactory>());
     }
 };
 

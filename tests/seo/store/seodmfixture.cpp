@@ -28,7 +28,7 @@ void SeoDmFixture::SetUp()
     host::ConnectionSettings settings = TestDatabase::Settings();
     settings.Database = s_db->Name();
     m_security = std::make_unique<host::SecurityService>(settings, QStringLiteral("module"));
-    seo::InitializeModule(std::make_shared<seo::TSEOSnapinFactory>());
+    seo::InitializeModule(seo::MakeDataModule, std::make_shared<seo::TSEOSnapinFactory>());
 }
 
 void SeoDmFixture::TearDown()

@@ -5,7 +5,7 @@
 
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
-#include <seo/store/addressrule.h>
+#include <seo/domain/addressrule.h>
 #include <seo/store/seodm.h>
 
 #include <host/dbinifile.h>

@@ -7,7 +7,7 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/sync/changefetcher.h>
-#include <seo/sync/seogetchangesform.h>
+#include <seo/ui/seogetchangesform.h>
 
 #include <edispatchnote/datetimes.h>
 #include <edispatchnote/edispatchnoteclient.h>

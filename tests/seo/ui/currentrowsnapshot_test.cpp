@@ -2,7 +2,7 @@
 
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
-#include <seo/ui/currentrowsnapshot.h>
+#include <seo/store/currentrowsnapshot.h>
 
 #include <QSqlError>
 #include <QSqlQuery>

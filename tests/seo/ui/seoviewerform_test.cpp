@@ -6,7 +6,7 @@
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seoimages.h>
-#include <seo/sync/seogetchangesform.h>
+#include <seo/ui/seogetchangesform.h>
 #include <seo/ui/seoviewerform.h>
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fetchlogline.h"
+#include <seo/sync/fetchlogline.h>
 
 #include <QDate>
 #include <QDialog>

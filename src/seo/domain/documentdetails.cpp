@@ -1,6 +1,6 @@
 #include "documentdetails.h"
 
-#include <seo/store/addressrule.h>
+#include "addressrule.h"
 
 #include <edispatchnote/datetimes.h>
 #include <edispatchnote/envelope.h>

@@ -1,6 +1,6 @@
 #include "seogetchangesform.h"
 
-#include "changefetcher.h"
+#include <seo/sync/changefetcher.h>
 
 #include <seo/domain/fetchperiod.h>
 #include <seo/domain/resourcestrings.h>

@@ -1,6 +1,6 @@
 #include "currentrowsnapshot.h"
 
-#include <seo/store/sqldataset.h>
+#include "sqldataset.h"
 
 namespace seo {
 
