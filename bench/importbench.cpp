@@ -8,6 +8,7 @@
 #include "benchdocument.h"
 
 #include <seo/actions/documentxml.h>
+#include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -140,7 +141,8 @@ int main(int argc, char **argv)
             timer.restart();
             std::optional<seo::TImportedDocument> imported;
             try {
-                imported = dm.ImportDocumentData(envelope, questions);
+                imported = seo::ImportReceivedDocument(dm, seo::ImportRowOf(*dm.SeoDocumentZQ),
+                                                       envelope, questions);
             } catch (const host::Error &error) {
                 BenchFail(error.Text());
             }

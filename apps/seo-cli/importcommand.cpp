@@ -7,6 +7,7 @@
 #include <seo/actions/documentxml.h>
 #include <seo/actions/resourcedownload.h>
 #include <seo/domain/resourcestrings.h>
+#include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -66,7 +67,8 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
             return *answer;
         },
         [](const QString &text) { PrintError(text); }};
-    const std::optional<seo::TImportedDocument> imported = dm.ImportDocumentData(envelope, questions);
+    const std::optional<seo::TImportedDocument> imported =
+        seo::ImportReceivedDocument(dm, seo::ImportRowOf(list), envelope, questions);
     if (!imported)
         throw host::Error(seo::res::SEO_DOC_IMPORT_CANCELED);
     PrintCells({QString::number(imported->DocumentId), imported->Number});

@@ -7,8 +7,6 @@
 #include <seo/domain/businessmessageline.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/documentxmlmatch.h>
-#include <seo/import/importlookups.h>
-#include <seo/import/partnerplanner.h>
 #include <seo/domain/localfilenames.h>
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
@@ -769,75 +767,6 @@ void TSEODM::SetFilesDir(int source, const QString &folder)
     QSettings local(LocalSettingsFile(), QSettings::IniFormat);
     local.beginGroup(res::SEO_MOD_NAME);
     local.setValue(QLatin1String(FolderSettings[source].key), folder);
-}
-
-std::optional<TImportedDocument> TSEODM::ImportDocumentData(const edn::TEnvelope &envelope,
-                                                            const TImportQuestions &questions)
-{
-    SqlDataSet &list = *SeoDocumentZQ;
-    const edn::TRequest &request = envelope.Body.Request;
-    const QString type = list.Value(QStringLiteral("type")).toString();
-    const int direction = list.Value(QStringLiteral("seodirection")).toInt();
-    const bool receiptAdvice = type == QLatin1String("J");
-    if (list.Value(QStringLiteral("seoid")).toString().trimmed().isEmpty())
-        throw host::Error(res::SEO_DOCUMENT_HAS_NO_SEOID);
-    RequireXmlOfDocument(request, type, list.Value(QStringLiteral("number")).toString());
-
-    // The other side: the supplier of a despatch advice the company received, the customer of
-    // a receipt advice it received as the supplier. It becomes the document's partner, found
-    // and added by its tax number: a document that does not give it is not imported.
-    const bool customerSide = receiptAdvice && direction < 0;
-    const edn::TParty &partnerParty = customerSide ? request.CustomerParty : request.SupplierParty;
-    if (edn::BareTaxNumber(partnerParty.CompanyId).isEmpty())
-        throw host::Error(res::SEO_IMPORT_PARTNER_WITHOUT_TAX_NUMBER_FMT.arg(
-            customerSide ? res::SEO_IMPORT_CUSTOMER : res::SEO_IMPORT_SUPPLIER,
-            customerSide ? QStringLiteral("cac:DeliveryCustomerParty")
-                         : QStringLiteral("cac:DespatchSupplierParty")));
-
-    // Every question is asked before anything is written: the partner, then the carriers in
-    // the order of the stages.
-    const ImportLookups lookups(Connection());
-    TCompanyInfoDesc company;
-    GetCompanyInfo(company);
-    PartnerPlanner planner(lookups, company, questions);
-    TImportPlan plan;
-    const auto partner = planner.Choose(
-        partnerParty, customerSide ? res::SEO_IMPORT_ROLE_CUSTOMER : res::SEO_IMPORT_ROLE_SUPPLIER);
-    if (!partner)
-        return std::nullopt;
-    plan.Partner = *partner;
-    const bool carriers = TShipmentMethodTypeHelper::NamesCarrier(request.ShipmentMethodType);
-    for (const edn::TShipmentStage &stage : request.Shipment.ShipmentStages) {
-        if (!carriers) {
-            plan.Carriers << TPartnerChoice{};
-            continue;
-        }
-        const auto carrier = planner.Choose(stage.CarrierParty, res::SEO_IMPORT_ROLE_CARRIER);
-        if (!carrier)
-            return std::nullopt;
-        plan.Carriers << *carrier;
-    }
-
-    TImportTarget target;
-    target.SeoDocumentId = list.Value(QStringLiteral("seodocumentid")).toLongLong();
-    target.SeoDirection = direction;
-    host::TUserDesc user;
-    if (GetUser(user))
-        target.UserId = user.Id;
-    target.Currency = GetDefaultCurrency();
-    target.NextNumber = [this](const QString &typeCode, const QString &returnFlag) {
-        return GetDocumentNymber(typeCode, returnFlag, QDate::currentDate(), 0);
-    };
-    TImportedDocument imported;
-    try {
-        imported = DocumentImport(Connection(), lookups, request, plan).Write(target);
-    } catch (const host::Error &error) {
-        throw host::Error(res::SEO_DOC_IMPORT_ERROR_FMT + error.Text());
-    }
-    // The list shows the link as saved.
-    if (list.DataSetState() == SqlDataSet::State::Browse)
-        list.RefreshRow();
-    return imported;
 }
 
 QString TSEODM::GetDocumentNymber(const QString &typeCode, const QString &returnFlag,

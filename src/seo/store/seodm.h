@@ -13,8 +13,6 @@
 #include "importoptions.h"
 #include "sqldataset.h"
 
-#include <seo/import/documentimport.h>
-#include <seo/import/importquestions.h>
 
 #include <edispatchnote/enums.h>
 #include <edispatchnote/servicesettings.h>
@@ -117,14 +115,6 @@ public:
     // Set after each open and post of the document list.
     bool InboundWithoutDetailsExist() const { return m_inboundWithoutDetails; }
 
-    // Imports the received document of the current row from its parsed XML as a host
-    // document: the questions about its partners first, then everything written in one
-    // transaction with the row's link, which the list then shows. The file must be the row's
-    // document: of its kind and number, the row with an SEO identifier. nullopt when the user
-    // declined a partner (nothing is written). Raises host::Error: the refusals above as they
-    // are, a failure of the writing as "Error happened with message generated: " and its text.
-    std::optional<TImportedDocument> ImportDocumentData(const edn::TEnvelope &envelope,
-                                                        const TImportQuestions &questions);
     // The host's next number of a document type, for a return ("y") or not ("n"); empty
     // without the host's document service.
     QString GetDocumentNymber(const QString &typeCode, const QString &returnFlag,

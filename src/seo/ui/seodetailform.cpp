@@ -20,6 +20,7 @@
 #include <seo/domain/openpolicy.h>
 #include <seo/domain/receiptreport.h>
 #include <seo/domain/resourcestrings.h>
+#include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -738,9 +739,12 @@ void TSEODetailForm::ImportDespatchAdviceActionExecute()
         },
         [&ui](const QString &text) { ui.Message(Kind::Information, text); }};
     const std::optional<TImportedDocument> imported =
-        SEODM()->ImportDocumentData(envelope, questions);
+        ImportReceivedDocument(*SEODM(), ImportRowOf(m_list), envelope, questions);
     if (!imported)
         return;
+    // The list shows the link as saved.
+    if (m_list.DataSetState() == SqlDataSet::State::Browse)
+        m_list.RefreshRow();
     // Said once everything is saved.
     if (imported->PartnerUpdated)
         ui.Message(Kind::Information, res::SEO_DOC_IMPORT_PARTNER_DETAILS_UPDATED);

@@ -6,6 +6,7 @@
 #include <seo/domain/licenseplate.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/import/importlookups.h>
+#include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -100,6 +101,13 @@ protected:
                 [this](const QString &text) { m_told << text; }};
     }
 
+    // Imports the envelope as the document of the list's current row.
+    std::optional<seo::TImportedDocument> Import(const seo::TImportQuestions &questions) const
+    {
+        return seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
+                                           m_envelope, questions);
+    }
+
     static int Count(const char *table)
     {
         QSqlQuery query(s_db->Connection());
@@ -124,7 +132,7 @@ TEST_F(DocumentImportTest, TheDocumentIsWrittenWholeAndTheRowLinked)
 {
     s_db->Exec(QStringLiteral("INSERT INTO vehicle (vehicleid, registrationarea, "
                               "registrationnumber) VALUES (3, 'BG', '123AB')"));
-    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    const auto imported = Import(Answering(true));
     ASSERT_TRUE(imported);
     // The carrier was unknown: the only question.
     EXPECT_EQ(m_asked, QStringList{QStringLiteral(
@@ -167,7 +175,7 @@ TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kvar diska'")
                        .arg(event, QLatin1String(table)));
         try {
-            SEODM()->ImportDocumentData(m_envelope, Answering(true));
+            Import(Answering(true));
             ADD_FAILURE() << "the import went through";
         } catch (const host::Error &error) {
             EXPECT_TRUE(error.Text().startsWith(
@@ -184,7 +192,7 @@ TEST_F(DocumentImportTest, AFailureAtAnyWriteLeavesNothing)
         EXPECT_TRUE(Read(QStringLiteral("SELECT documentid FROM seodocument")).isNull());
     }
     // And once the fault is gone, it imports.
-    EXPECT_TRUE(SEODM()->ImportDocumentData(m_envelope, Answering(true)));
+    EXPECT_TRUE(Import(Answering(true)));
     EXPECT_EQ(Count("document"), 1);
 }
 
@@ -263,7 +271,7 @@ TEST_F(DocumentImportTest, TheRouteIsKeptAsTheWarehouseAndThePartnersAddress)
         list.Close();
         list.Open();
         ASSERT_TRUE(list.Locate(QStringLiteral("seodocumentid"), 1));
-        const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+        const auto imported = Import(Answering(true));
         ASSERT_TRUE(imported);
         EXPECT_EQ(Read(QStringLiteral("SELECT CONCAT_WS('|', pa.code, pa.address, pa.city, pa.zip) "
                                       "FROM document AS d JOIN partneraddress AS pa ON "
@@ -295,7 +303,7 @@ TEST_F(DocumentImportTest, NotesAndWhatWasRejectedAreKept)
     request.Lines[0].RejectedQuantity = {QStringLiteral("H87"), 2};
     request.Lines[0].Notes = {QStringLiteral("oštećeno")};
     request.Lines[1].ShortQuantity = {QStringLiteral("H87"), 1};
-    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    const auto imported = Import(Answering(true));
     ASSERT_TRUE(imported);
     EXPECT_EQ(Read(QStringLiteral("SELECT note FROM document")).toString(),
               QStringLiteral("Dve saksije oštećene"));
@@ -321,7 +329,7 @@ TEST_F(DocumentImportTest, ADeclinedPartnerWritesNothing)
                 return ++asked < questions;
             },
             [this](const QString &text) { m_told << text; }};
-        EXPECT_FALSE(SEODM()->ImportDocumentData(m_envelope, declineAt));
+        EXPECT_FALSE(Import(declineAt));
         EXPECT_EQ(m_asked.size(), questions);
         EXPECT_EQ(m_told, QStringList{QStringLiteral("Korisnik je otkazao radnju uvoza dokumenta.")});
         for (const char *table : {"partner", "document", "documentnumber"})
@@ -335,7 +343,7 @@ TEST_F(DocumentImportTest, ARowLinkedMeanwhileIsNotImportedAgain)
 {
     s_db->Exec(QStringLiteral("UPDATE seodocument SET documentid = 999"));
     try {
-        SEODM()->ImportDocumentData(m_envelope, Answering(true));
+        Import(Answering(true));
         ADD_FAILURE() << "imported twice";
     } catch (const host::Error &error) {
         EXPECT_TRUE(error.Text().contains(QStringLiteral("u međuvremenu povezan sa dokumentom 999")))
@@ -365,7 +373,8 @@ TEST_F(DocumentImportTest, AFileOfAnotherDocumentIsRefused)
         edn::TEnvelope envelope = m_envelope;
         c.change(envelope.Body.Request);
         try {
-            SEODM()->ImportDocumentData(envelope, Answering(true));
+            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
+                                        envelope, Answering(true));
             ADD_FAILURE() << "imported";
         } catch (const host::Error &error) {
             EXPECT_EQ(error.Text(), QString::fromUtf8(c.message));
@@ -408,7 +417,8 @@ TEST_F(DocumentImportTest, AValueThatDoesNotFitIsRefusedAndNothingIsWritten)
         edn::TEnvelope envelope = m_envelope;
         c.change(envelope.Body.Request);
         try {
-            SEODM()->ImportDocumentData(envelope, Answering(true));
+            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
+                                        envelope, Answering(true));
             ADD_FAILURE() << "imported";
         } catch (const host::Error &error) {
             EXPECT_TRUE(error.Text().endsWith(QString::fromUtf8(c.message)))
@@ -431,7 +441,8 @@ TEST_F(DocumentImportTest, ASupplierWithoutTaxNumberIsRefusedBeforeAnyQuestion)
         edn::TEnvelope envelope = m_envelope;
         envelope.Body.Request.SupplierParty.CompanyId = QString::fromUtf8(companyId);
         try {
-            SEODM()->ImportDocumentData(envelope, Answering(true));
+            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
+                                        envelope, Answering(true));
             ADD_FAILURE() << "imported";
         } catch (const host::Error &error) {
             EXPECT_EQ(error.Text(),
@@ -452,7 +463,7 @@ TEST_F(DocumentImportTest, PartnersAreMatchedWithoutPrefixAndBlanks)
     edn::TRequest &request = m_envelope.Body.Request;
     request.Shipment.ShipmentStages[0].CarrierParty = Party("Naša firma", " RS100200300 ");
     request.SupplierParty.RegistrationNumber = QStringLiteral(" 22222222 ");
-    const auto imported = SEODM()->ImportDocumentData(m_envelope, Answering(true));
+    const auto imported = Import(Answering(true));
     ASSERT_TRUE(imported);
     EXPECT_TRUE(imported->PartnerUpdated);
     EXPECT_EQ(m_asked, QStringList{QStringLiteral(

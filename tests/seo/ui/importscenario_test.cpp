@@ -9,6 +9,7 @@
 
 #include <seo/actions/resourcedownload.h>
 #include <seo/domain/resourcestrings.h>
+#include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
 
@@ -205,7 +206,8 @@ protected:
             envelope.Body.Request = seo::DownloadResource(client, TImportScenario::ApiKey(), ref,
                                                           edn::reXML, m_folder.path())
                                         .Document;
-            run.Imported = SEODM()->ImportDocumentData(envelope, questions);
+            run.Imported = seo::ImportReceivedDocument(
+                *SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ), envelope, questions);
         } catch (const host::Error &error) {
             run.Error = error.Text();
         }
