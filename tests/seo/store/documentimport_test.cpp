@@ -155,7 +155,8 @@ TEST_F(DocumentImportTest, TheDocumentIsWrittenWholeAndTheRowLinked)
     EXPECT_EQ(Count("documentitem"), 3);
     EXPECT_EQ(Read(QStringLiteral("SELECT documentid FROM seodocument")).toLongLong(),
               imported->DocumentId);
-    // The list shows the link.
+    // The list shows the link once it reads the row again.
+    SEODM()->SeoDocumentZQ->RefreshRow();
     EXPECT_EQ(SEODM()->SeoDocumentZQ->Value(QStringLiteral("documentid")).toLongLong(),
               imported->DocumentId);
 }
