@@ -1,6 +1,6 @@
 // seo-cli parse-xml as a user runs it: JSON on standard output and status 0, or the detail on
 // standard error and status 1.
-#include "testfiles.h"
+#include "edispatchnote/testfiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
