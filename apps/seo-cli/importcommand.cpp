@@ -6,9 +6,11 @@
 
 #include <seo/actions/documentxml.h>
 #include <seo/actions/resourcedownload.h>
+#include <seo/domain/actionstate.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
+#include <seo/store/currentrowsnapshot.h>
 #include <seo/store/seodm.h>
 
 #include <edispatchnote/iedispatchnote.h>
@@ -28,24 +30,16 @@ void Import(std::optional<bool> answer, const ModuleSession &session)
     session.RequireUser();
     seo::TSEODM &dm = *seo::SEODM();
     const seo::SqlDataSet &list = *dm.SeoDocumentZQ;
-    const QString type = list.Value(QStringLiteral("type")).toString();
-    const int direction = list.Value(QStringLiteral("seodirection")).toInt();
-    if (!(direction == 1 && type == QLatin1String("W"))
-        && !(direction == -1 && type == QLatin1String("J")))
+    // What the detail form's import actions allow, by the same rule; the XML is downloaded
+    // below when it is not here.
+    const seo::TActionState state = seo::ImportAvailability(seo::CurrentRowSnapshot(list));
+    if (!state.Visible)
         throw host::Error(QStringLiteral("Uvozi se samo primljena otpremnica ili prijemnica "
                                          "primljena kao dobavljač."));
-    // What the detail form's action allows: an unlinked document, neither rejected nor
-    // cancelled.
-    const QString number = list.Value(QStringLiteral("number")).toString();
-    const qint64 linked = list.Value(QStringLiteral("documentid")).toLongLong();
-    if (linked > 0)
-        throw host::Error(QStringLiteral("Dokument %1 je već povezan sa dokumentom %2; uvozi se "
-                                         "samo nepovezan dokument.")
-                              .arg(number, list.Text(QStringLiteral("DocumentNumber"))));
-    const QString status = list.Value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("Rejected") || status == QLatin1String("Cancelled"))
-        throw host::Error(QStringLiteral("Dokument %1 u statusu „%2“ se ne uvozi.")
-                              .arg(number, list.Text(QStringLiteral("status"))));
+    if (!state.Enabled)
+        throw host::Error(QStringLiteral("Dokument %1 se ne uvozi. %2")
+                              .arg(list.Value(QStringLiteral("number")).toString(),
+                                   state.Reason));
     const QString seoId = list.Value(QStringLiteral("seoid")).toString();
     const QString folder = dm.GetFilesDir(seo::fsSignedXML);
     QString xml = seo::LocalResourcePath(folder, seoId, edn::reXML);

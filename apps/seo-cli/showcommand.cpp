@@ -12,10 +12,8 @@
 #include <seo/store/seodm.h>
 
 #include <edispatchnote/iedispatchnote.h>
-#include <host/sqlerror.h>
 
 #include <QFileInfo>
-#include <QSqlQuery>
 
 namespace {
 
@@ -40,10 +38,6 @@ void PrintHistory(const QString &heading, const seo::SqlDataSet &events)
     PrintLine(heading);
     if (!events.IsOpen())
         return;
-    QSqlQuery messages(events.Connection());
-    host::PrepareOrThrow(messages, QStringLiteral(
-        "SELECT code, severity, details FROM seobusinessmessage WHERE seoeventid = ? "
-        "ORDER BY seobusinessmessageid"));
     const int id = events.FieldIndex(QStringLiteral("seoeventid"));
     const int date = events.FieldIndex(QStringLiteral("date"));
     const int type = events.FieldIndex(QStringLiteral("type"));
@@ -55,11 +49,11 @@ void PrintHistory(const QString &heading, const seo::SqlDataSet &events)
                   events.ValueAt(row, request).toString()});
         if (code != QLatin1String("DocumentRequest.Failed"))
             continue;
-        messages.bindValue(0, events.ValueAt(row, id));
-        host::ExecOrThrow(messages);
-        while (messages.next())
-            PrintRow({QStringLiteral("  ") + messages.value(0).toString(),
-                      messages.value(1).toString(), messages.value(2).toString().simplified()});
+        const edn::TBusinessMessages messages =
+            seo::SEODM()->BusinessMessagesOf(events.ValueAt(row, id).toString());
+        for (const edn::TBusinessMessage &message : messages)
+            PrintRow({QStringLiteral("  ") + message.Code, message.Severity,
+                      message.Details.simplified()});
     }
 }
 

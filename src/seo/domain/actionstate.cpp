@@ -211,4 +211,13 @@ TActionState ActionAvailability(TActionId action, const TRowSnapshot &row)
     }
 }
 
+TActionState ImportAvailability(TRowSnapshot row)
+{
+    row.HasLocalFiles = true;
+    return ActionAvailability(row.Type == QLatin1String("J")
+                                  ? TActionId::ImportReceiptAdviceAction
+                                  : TActionId::ImportDespatchAdviceAction,
+                              row);
+}
+
 } // namespace seo

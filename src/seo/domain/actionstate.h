@@ -23,4 +23,8 @@ struct TActionState {
 // show that reason and no other.
 TActionState ActionAvailability(TActionId action, const TRowSnapshot &row);
 
+// Whether the row's document can be imported when its XML is fetched first if missing: the
+// import action of its type (a despatch advice's or a receipt advice's), by the same rule.
+TActionState ImportAvailability(TRowSnapshot row);
+
 } // namespace seo

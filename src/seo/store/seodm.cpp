@@ -463,10 +463,9 @@ void TSEODM::OpenAcceptanceHistory()
         seoeventZQ->Open();
 }
 
-void TSEODM::ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const
+edn::TBusinessMessages TSEODM::BusinessMessagesOf(const QString &seoEventId) const
 {
     QSqlQuery query(Connection());
-    // Numbered in the order the service gave them.
     host::PrepareOrThrow(query, sql::SEO_BUSINESS_MESSAGES
                                     + QStringLiteral(" WHERE sbm.seoeventid = :seoeventId "
                                                      "ORDER BY sbm.seobusinessmessageid"));
@@ -475,13 +474,18 @@ void TSEODM::ComposeBusinessMessages(const QString &seoEventId, QStringList &lin
     const auto column = [&query](const char *name) {
         return query.value(QLatin1String(name)).toString();
     };
+    edn::TBusinessMessages messages;
+    while (query.next())
+        messages << edn::TBusinessMessage{column("code"), column("xmlValidationCode"),
+                                          column("severity"), column("details"), column("path")};
+    return messages;
+}
+
+void TSEODM::ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const
+{
     int number = 0;
-    while (query.next()) {
-        const edn::TBusinessMessage message{column("code"), column("xmlValidationCode"),
-                                            column("severity"), column("details"),
-                                            column("path")};
+    for (const edn::TBusinessMessage &message : BusinessMessagesOf(seoEventId))
         lines << QStringLiteral("%1. ").arg(++number) + BusinessMessageLine(message);
-    }
 }
 
 bool TSEODM::RequestIdTaken(const QString &requestId) const

@@ -14,6 +14,7 @@
 #include "sqldataset.h"
 
 
+#include <edispatchnote/businessmessage.h>
 #include <edispatchnote/enums.h>
 #include <edispatchnote/servicesettings.h>
 #include <host/customdm.h>
@@ -91,8 +92,9 @@ public:
     void OpenAcceptanceHistory();
     // The event query closed and back on every event.
     void ResetEvents();
-    // The service's business messages about an event, one numbered line each, as the error
-    // dialog shows them.
+    // The service's business messages about an event, in the order the service gave them.
+    edn::TBusinessMessages BusinessMessagesOf(const QString &seoEventId) const;
+    // The same, one numbered line each, as the error dialog shows them.
     void ComposeBusinessMessages(const QString &seoEventId, QStringList &lines) const;
     // True when a request of this identifier has been sent or answered.
     bool RequestIdTaken(const QString &requestId) const;

@@ -707,10 +707,8 @@ QString TSEODetailForm::SignedXmlOrDownload(bool &pending)
 
 void TSEODetailForm::ImportDespatchAdviceActionExecute()
 {
-    const QString type = m_list.Value(QStringLiteral("type")).toString();
-    const int direction = m_list.Value(QStringLiteral("seodirection")).toInt();
-    if (!(direction == 1 && type == QLatin1String("W"))
-        && !(direction == -1 && type == QLatin1String("J")))
+    // The buttons follow the rule; a shortcut may still call.
+    if (!ImportAvailability(CurrentRowSnapshot(m_list)).Enabled)
         return;
     using Button = host::IUserInteraction::Button;
     host::IUserInteraction &ui = UserInteraction();

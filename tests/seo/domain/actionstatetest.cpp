@@ -342,4 +342,34 @@ TEST(ActionState, EveryActionHasANameOfItsOwn)
               QStringLiteral("CancelDespatchAction"));
 }
 
+// seo-cli and the detail form's import ask one rule, whatever the document's type; the XML is
+// fetched first where it is missing, so a receipt advice without it can still be imported.
+TEST(ActionState, ImportFollowsTheActionOfTheDocumentsType)
+{
+    struct Case {
+        const char *name;
+        TRowSnapshot row;
+        bool visible;
+        bool enabled;
+        QString reason = {};
+    };
+    const Case cases[] = {
+        {"received despatch advice", Row("W", 1, "Received"), true, true},
+        {"receipt advice, its XML not here", Row("J", -1, "Received"), true, true},
+        {"receipt advice, imported", Row("J", -1, "Received", 7), true, false,
+         seo::res::SEO_REASON_ALREADY_IMPORTED},
+        {"despatch advice, cancelled", Row("W", 1, "Cancelled"), true, false,
+         seo::res::SEO_REASON_IMPORT_STATUS},
+        {"own despatch advice", Row("W", -1, "Sent"), false, true},
+        {"carried receipt advice", Row("J", 0, "Received"), false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const seo::TActionState state = seo::ImportAvailability(c.row);
+        EXPECT_EQ(state.Visible, c.visible);
+        EXPECT_EQ(state.Enabled, c.enabled);
+        EXPECT_EQ(state.Reason, c.reason);
+    }
+}
+
 } // namespace
