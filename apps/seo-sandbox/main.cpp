@@ -7,6 +7,7 @@
 #include "xmlschema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +21,25 @@
 
 namespace {
 
+// The schemas installed beside the program (<prefix>/share/seo/schemas/ubl21 for
+// <prefix>/bin/seo-sandbox), so that an installed tree is whole; else those of the sources it
+// was built from.
+QString DefaultSchemasDir()
+{
+    const QDir installed(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/../share/seo/schemas/ubl21"));
+    if (installed.exists(QStringLiteral("maindoc")))
+        return installed.absolutePath();
+    return QStringLiteral(SEO_SANDBOX_SCHEMAS);
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: seo-sandbox --scenario DIR [--port N] [--schemas DIR]\n"
                          "  --port 0 (the default) picks a free port\n"
                          "  --schemas: the OASIS UBL 2.1 schemas (maindoc/, common/), by default\n"
                          "    %s\n",
-                 SEO_SANDBOX_SCHEMAS);
+                 qPrintable(DefaultSchemasDir()));
     return 2;
 }
 
@@ -78,7 +91,7 @@ int main(int argc, char **argv)
     const TXmlLibrary xmlLibrary;
     const QStringList arguments = QCoreApplication::arguments();
     QString scenarioDir;
-    QString schemasDir = QStringLiteral(SEO_SANDBOX_SCHEMAS);
+    QString schemasDir = DefaultSchemasDir();
     int port = 0;
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == u"--scenario" && i + 1 < arguments.size()) {
