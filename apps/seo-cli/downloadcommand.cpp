@@ -4,8 +4,7 @@
 #include "modulesession.h"
 #include "runondocument.h"
 
-#include <seo/domain/documentdetails.h>
-#include <seo/actions/documentroute.h>
+#include <seo/actions/xmldetailsdownload.h>
 #include <seo/actions/resourcedownload.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -26,22 +25,27 @@ const std::pair<const char *, edn::TResourceType> Kinds[] = {
 
 void Download(edn::TResourceType kind, bool open, const ModuleSession &session)
 {
-    const seo::SqlDataSet &list = *seo::SEODM()->SeoDocumentZQ;
-    const seo::TDocumentRef document = seo::CurrentDocumentRef(list);
+    seo::TSEODM &dm = *seo::SEODM();
+    const seo::TDocumentRef document = seo::CurrentDocumentRef(*dm.SeoDocumentZQ);
     const auto service = seo::MakeService(session.ServiceSettings());
-    const seo::TDownloadedResource downloaded = seo::DownloadResource(
-        *service, session.ApiKey(), document, kind,
-        seo::SEODM()->GetFilesDir(seo::ResourceFolder(kind)));
-    const QString &path = downloaded.Path;
-    PrintLine(QDir::toNativeSeparators(path));
+    const QString folder = dm.GetFilesDir(seo::ResourceFolder(kind));
+    QString path;
     if (kind == edn::reXML) {
-        const seo::TDocumentDetails details = seo::DocumentDetailsOf(
-            downloaded.Document, seo::ModelOf(document.Type), seo::RoleOf(document.Direction));
+        const seo::TDownloadedXml xml =
+            seo::DownloadXmlWithDetails(*service, session.ApiKey(), document, folder);
+        path = xml.Resource.Path;
+        // Kept in the row, as the detail form and "XML datoteke" keep it.
+        dm.StoreDocumentDetails(document.SeoDocumentId, xml.Details);
+        const seo::TDocumentDetails &details = xml.Details;
+        PrintLine(QDir::toNativeSeparators(path));
         PrintLine(QStringLiteral("Partner: ") + details.Partner);
         PrintLine(QStringLiteral("Datum izdavanja: ")
                   + details.IssueDate.toString(QStringLiteral("dd.MM.yyyy")));
         PrintLine(QStringLiteral("Adresa otpreme: ") + details.DespatchAddress);
         PrintLine(QStringLiteral("Adresa odredišta: ") + details.DeliveryAddress);
+    } else {
+        path = seo::DownloadResource(*service, session.ApiKey(), document, kind, folder).Path;
+        PrintLine(QDir::toNativeSeparators(path));
     }
     if (open && !QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
         throw host::Error(QStringLiteral("Datoteka %1 je preuzeta, ali ne može da se otvori: "

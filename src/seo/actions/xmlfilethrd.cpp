@@ -1,6 +1,6 @@
 #include "xmlfilethrd.h"
 
-#include "documentroute.h"
+#include "xmldetailsdownload.h"
 #include "resourcedownload.h"
 
 #include <edispatchnote/iedispatchnote.h>
@@ -37,9 +37,7 @@ void TXMLFileThrd::Run()
 void TXMLFileThrd::DownloadAndRead()
 {
     const TDocumentRef &document = m_status.Document;
-    m_status.Details = DocumentDetailsOf(
-        DownloadResource(m_service, m_apiKey, document, edn::reXML, m_folder).Document,
-        ModelOf(document.Type), RoleOf(document.Direction));
+    m_status.Details = DownloadXmlWithDetails(m_service, m_apiKey, document, m_folder).Details;
 }
 
 } // namespace seo

@@ -10,8 +10,7 @@
 #include "showactionstate.h"
 #include "waitcursor.h"
 
-#include <seo/domain/documentdetails.h>
-#include <seo/actions/documentroute.h>
+#include <seo/actions/xmldetailsdownload.h>
 #include <seo/actions/documentstate.h>
 #include <seo/actions/documentxml.h>
 #include <seo/actions/resourcedownload.h>
@@ -626,7 +625,7 @@ void TSEODetailForm::DownloadXMLActionExecute()
     const bool externalLinks = std::exchange(PendingExternalLinks, false);
 
     const TDocumentRef document = CurrentDocumentRef(m_list);
-    TDownloadedResource downloaded;
+    TDownloadedXml downloaded;
     {
         const host::HostActivityPause pause(*SEODM());
         const auto service = MakeService(SEODM()->ServiceSettings());
@@ -634,15 +633,13 @@ void TSEODetailForm::DownloadXMLActionExecute()
         const QString folder = SEODM()->GetFilesDir(fsSignedXML);
         const WaitCursor wait;
         RunBlocking([&] {
-            downloaded = DownloadResource(*service, apiKey, document, edn::reXML, folder);
+            downloaded = DownloadXmlWithDetails(*service, apiKey, document, folder);
         });
     }
-    const QString &path = downloaded.Path;
+    const QString &path = downloaded.Resource.Path;
     // What the XML says is kept in the row's own columns, by key, and shown while the row is
     // unlinked; the row itself is not saved (no download is offered while it is edited).
-    SEODM()->StoreDocumentDetails(document.SeoDocumentId,
-                                  DocumentDetailsOf(downloaded.Document, ModelOf(document.Type),
-                                                    RoleOf(document.Direction)));
+    SEODM()->StoreDocumentDetails(document.SeoDocumentId, downloaded.Details);
     m_list.RefreshRow();
     if (embeddedFiles) {
         ExtractEmbeddedFiles(path);

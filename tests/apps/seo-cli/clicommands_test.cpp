@@ -602,6 +602,14 @@ TEST_F(CliCommandsTest, DownloadWritesTheFileAndPrintsWhatTheXmlGives)
         }
     }
     EXPECT_TRUE(QFileInfo(xml).isFile()) << xml.toStdString();
+    // Kept in the row as the detail form keeps it: the list shows it while the row is unlinked.
+    QSqlQuery stored(m_db.Connection());
+    ASSERT_TRUE(stored.exec(QStringLiteral(
+        "SELECT CONCAT_WS('|', partnername, xmlissuedate, xmldespatchaddress, xmldeliveryaddress) "
+        "FROM seodocument WHERE seoid = 'd-e3'")) && stored.next());
+    EXPECT_EQ(stored.value(0).toString(),
+              QStringLiteral("MINISTARSTVO FINANSIJA|2026-12-01|KNEZA MILOŠA, Beograd, 11000|"
+                             "OBALA TAMIŠA bb, Pančevo, 26000"));
 }
 
 // import: a question nobody answers refuses the import before anything is written; with
