@@ -6,6 +6,8 @@
 #include "runondocument.h"
 
 #include <seo/actions/statusrequest.h>
+#include <seo/domain/requestid.h>
+#include <seo/domain/requestkind.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/module/moduleobjects.h>
 #include <seo/store/seodm.h>
@@ -19,36 +21,6 @@
 
 namespace {
 
-// A request by the word that names it on the command line: its response code, the detail
-// form's action that sends it and its name in the messages.
-struct TRequestKind {
-    QString Word;
-    int ResponseCode;
-    seo::TActionId Action;
-    QString Name;
-};
-
-const TRequestKind *KindOf(const QString &word)
-{
-    static const TRequestKind kinds[] = {
-        {QStringLiteral("cancel"), 1, seo::TActionId::CancelDespatchAction,
-         QStringLiteral("storniranje otpremnice")},
-        {QStringLiteral("accept"), 3, seo::TActionId::AcceptReceiptAction,
-         QStringLiteral("prihvatanje prijemnice")},
-        {QStringLiteral("reject"), 4, seo::TActionId::RejectReceiptAction,
-         QStringLiteral("odbijanje prijemnice")},
-        {QStringLiteral("confirm"), 6, seo::TActionId::DeliveryConfirmationAction,
-         QStringLiteral("fizički prijem")},
-        {QStringLiteral("start"), 7, seo::TActionId::TransportationStartAction,
-         QStringLiteral("početak vožnje")},
-    };
-    for (const TRequestKind &kind : kinds) {
-        if (kind.Word == word)
-            return &kind;
-    }
-    return nullptr;
-}
-
 // The cancellation's reason and the files of a start of transportation, as given.
 struct TRequestInput {
     QString Comment;
@@ -56,7 +28,7 @@ struct TRequestInput {
 };
 
 // The steps of the detail form's SendRequest, without its questions.
-void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSession &session)
+void Send(const seo::TRequestKind &kind, const TRequestInput &input, const ModuleSession &session)
 {
     session.RequireUser();
     seo::TSEODM &dm = *seo::SEODM();
@@ -64,7 +36,9 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
     const qint64 documentId = list.Value(QStringLiteral("documentid")).toLongLong();
     seo::TRowSnapshot row = seo::CurrentRowSnapshot(list);
     row.AwaitedRequests = dm.AwaitedResponseCodes(documentId);
-    const QString refusal = RequestRefusal(kind.Action, kind.Name, list, row);
+    // Named in messages as the history names it, in lower case.
+    const QString name = seo::RequestKindCaption(kind.ResponseCode).toLower();
+    const QString refusal = RequestRefusal(kind.Action, name, list, row);
     if (!refusal.isEmpty())
         throw host::Error(refusal);
     // The files as absolute paths; the status request refuses those that cannot go.
@@ -93,7 +67,8 @@ void Send(const TRequestKind &kind, const TRequestInput &input, const ModuleSess
 
 int Run(const QStringList &arguments)
 {
-    const TRequestKind *kind = arguments.isEmpty() ? nullptr : KindOf(arguments.first());
+    const seo::TRequestKind *kind =
+        arguments.isEmpty() ? nullptr : seo::RequestKindByWord(arguments.first());
     if (kind == nullptr) {
         PrintError(QStringLiteral("the request is one of cancel, accept, reject, confirm, start"));
         return ExitUsage;
@@ -107,9 +82,10 @@ int Run(const QStringList &arguments)
                                   QStringLiteral("path"));
     TRequestInput input;
     const auto readOptions = [&](const QCommandLineParser &parser) -> QString {
-        if (parser.isSet(comment) && kind->ResponseCode != 1)
+        using Asks = seo::TRequestKind::Asks;
+        if (parser.isSet(comment) && kind->Input != Asks::ConfirmationAndComment)
             return QStringLiteral("--comment goes with cancel only");
-        if (parser.isSet(file) && kind->ResponseCode != 7)
+        if (parser.isSet(file) && kind->Input != Asks::Files)
             return QStringLiteral("--file goes with start only");
         input = {parser.value(comment), parser.values(file)};
         return {};

@@ -1,5 +1,6 @@
 #include "actionstate.h"
 
+#include "requestkind.h"
 #include "resourcestrings.h"
 #include "seovocabulary.h"
 
@@ -41,8 +42,8 @@ QString StatusCaption(const QString &code)
 // the link by which the outcome is found, then what the request kind itself needs, then the
 // outcome of the last request of its kind. A request waits for that outcome: sent twice, it
 // would be refused or done twice. An acceptance and a rejection are one kind.
-QString RequestReason(const TRowSnapshot &row, const char *status,
-                      std::initializer_list<int> kind, const QString &kindReason = {})
+QString RequestReason(const TRowSnapshot &row, const char *status, TActionId action,
+                      const QString &kindReason = {})
 {
     if (!StatusIs(row, status))
         return res::SEO_REASON_STATUS_FMT.arg(StatusCaption(QLatin1String(status)),
@@ -51,7 +52,7 @@ QString RequestReason(const TRowSnapshot &row, const char *status,
         return res::SEO_REQUEST_NEEDS_LINK;
     if (!kindReason.isEmpty())
         return kindReason;
-    for (const int responseCode : kind) {
+    for (const int responseCode : RequestKindByAction(action)->WaitsFor) {
         if (row.AwaitedRequests.contains(responseCode))
             return res::SEO_REASON_REQUEST_AWAITED;
     }
@@ -123,23 +124,23 @@ TActionState Rule(TActionId action, const TRowSnapshot &row)
     // Requests about the company's own despatch advice, the receipt advice it is asked to
     // accept and the despatch advice it received; each is found again by its host document.
     case TActionId::CancelDespatchAction:
-        return ShownIf(Is(row, "W", -1), RequestReason(row, "Sent", {1}));
+        return ShownIf(Is(row, "W", -1), RequestReason(row, "Sent", action));
     case TActionId::TransportationStartAction:
         return ShownIf(Is(row, "W", -1),
-                       RequestReason(row, "Sent", {7},
+                       RequestReason(row, "Sent", action,
                                      row.HasTransportationStart
                                          ? res::SEO_REASON_TRANSPORT_STARTED
                                          : QString()));
     case TActionId::AcceptReceiptAction:
     case TActionId::RejectReceiptAction:
         return ShownIf(Is(row, "J", -1),
-                       RequestReason(row, "Received", {3, 4},
+                       RequestReason(row, "Received", action,
                                      row.IssueDateKnown
                                          ? QString()
                                          : res::SEO_REASON_RECEIPT_ISSUE_DATE_UNKNOWN));
     case TActionId::DeliveryConfirmationAction:
         return ShownIf(Is(row, "W", 1),
-                       RequestReason(row, "Received", {6},
+                       RequestReason(row, "Received", action,
                                      row.HasTransportationStart
                                          ? QString()
                                          : res::SEO_REASON_TRANSPORT_NOT_STARTED));

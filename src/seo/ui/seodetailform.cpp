@@ -18,6 +18,7 @@
 #include <seo/domain/actionstate.h>
 #include <seo/domain/openpolicy.h>
 #include <seo/domain/receiptreport.h>
+#include <seo/domain/requestkind.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
@@ -451,14 +452,9 @@ void TSEODetailForm::CreateActions()
             [this] { Guarded([this] { getEventsActionExecute(); }); });
     connect(Action(TActionId::getAcceptanceHistoryAction), &QAction::triggered, this,
             [this] { Guarded([this] { getAcceptanceHistoryActionExecute(); }); });
-    const std::pair<TActionId, int> requests[] = {
-        {TActionId::CancelDespatchAction, 1},       {TActionId::AcceptReceiptAction, 3},
-        {TActionId::RejectReceiptAction, 4},        {TActionId::DeliveryConfirmationAction, 6},
-        {TActionId::TransportationStartAction, 7},
-    };
-    for (const auto &[id, code] : requests) {
-        connect(Action(id), &QAction::triggered, this,
-                [this, code] { Guarded([this, code] { SendRequest(code); }); });
+    for (const TRequestKind &kind : RequestKinds()) {
+        connect(Action(kind.Action), &QAction::triggered, this,
+                [this, &kind] { Guarded([this, &kind] { SendRequest(kind); }); });
     }
 
     ActionsPM = new QMenu(this);
@@ -948,26 +944,27 @@ void TSEODetailForm::DocumentNumberDBEDblClick()
     documents->OpenDocument(documentId);
 }
 
-void TSEODetailForm::SendRequest(int responseCode)
+void TSEODetailForm::SendRequest(const TRequestKind &kind)
 {
     using Button = host::IUserInteraction::Button;
+    using Asks = TRequestKind::Asks;
     host::IUserInteraction &ui = UserInteraction();
     QString comment;
     QStringList files;
-    switch (responseCode) {
-    case 1:
+    switch (kind.Input) {
+    case Asks::ConfirmationAndComment:
         if (ui.Message(Kind::Confirmation, res::SEO_CANCEL_CONFIRMATION, Button::Yes | Button::No)
                 != Button::Yes
             || !ui.InputQuery(res::DESPATCH_ADVICE_CANCELATION_COMMENT_CAP,
                               res::DESPATCH_ADVICE_CANCELATION_COMMENT_PROMPT, comment))
             return;
         break;
-    case 4:
+    case Asks::Confirmation:
         if (ui.Message(Kind::Confirmation, res::SEO_REJECT_CONFIRMATION, Button::Yes | Button::No)
             != Button::Yes)
             return;
         break;
-    case 7: {
+    case Asks::Files: {
         TSEOGetFileForm picker(this);
         picker.setWindowTitle(res::TRANSPORTATION_START);
         if (picker.exec() != QDialog::Accepted)
@@ -975,11 +972,11 @@ void TSEODetailForm::SendRequest(int responseCode)
         files = picker.FilePaths();
         break;
     }
-    default:
+    case Asks::Nothing:
         break;
     }
 
-    const StatusRequest request(*SEODM(), responseCode, m_companyInfo, comment, files);
+    const StatusRequest request(*SEODM(), kind.ResponseCode, m_companyInfo, comment, files);
     StatusRequest::PostOutcome outcome;
     {
         const host::HostActivityPause pause(*SEODM());

@@ -26,6 +26,7 @@ namespace seo {
 class DataControls;
 class ReceiptLinesModel;
 class SqlDataSet;
+struct TRequestKind;
 class TSEOHistoryFrame;
 
 // The detail window of the document on which the list stands: its link to a host document,
@@ -149,8 +150,8 @@ private:
     void getEventsActionExecute();
     void getAcceptanceHistoryActionExecute();
     void HistoryFrame1DBGridDblClick();
-    // A status request of a response code: what the user gives first, the post, the outcome.
-    void SendRequest(int responseCode);
+    // A status request: what the user gives first, the post, the outcome.
+    void SendRequest(const TRequestKind &kind);
     // Reads which requests about the document await their outcome.
     void ReadAwaitedRequests();
 
