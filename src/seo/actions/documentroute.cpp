@@ -1,5 +1,6 @@
 #include "documentroute.h"
 
+#include <seo/domain/companyside.h>
 #include <seo/domain/resourcestrings.h>
 
 #include <host/error.h>
@@ -8,21 +9,10 @@ namespace seo {
 
 edn::TRole RoleOf(const QVariant &seodirection)
 {
-    bool isNumber = false;
-    const int direction = seodirection.toInt(&isNumber);
-    if (!seodirection.isNull() && isNumber) {
-        switch (direction) {
-        case -1:
-            return edn::roSupplier;
-        case 0:
-            return edn::roCarrier;
-        case 1:
-            return edn::roCustomer;
-        default:
-            break;
-        }
-    }
-    throw host::Error(res::SEO_DIRECTION_NOT_RECOGNISED);
+    const TCompanySide *side = CompanySideOf(seodirection);
+    if (!side)
+        throw host::Error(res::SEO_DIRECTION_NOT_RECOGNISED);
+    return side->Role;
 }
 
 edn::TModel ModelOf(const QString &type)

@@ -1,5 +1,6 @@
 #include "requestid.h"
 
+#include <seo/domain/companyside.h>
 #include <seo/domain/resourcestrings.h>
 
 #include <host/error.h>
@@ -42,20 +43,8 @@ QString RequestKindCaption(int responseCode)
 QString BuildRequestId(const QString &documentId, const QString &type, int direction,
                        const QString &code, const QDateTime &moment)
 {
-    QString letter;
-    switch (direction) {
-    case -1:
-        letter = QStringLiteral("O");
-        break;
-    case 0:
-        letter = QStringLiteral("T");
-        break;
-    case 1:
-        letter = QStringLiteral("I");
-        break;
-    default:
-        break;
-    }
+    const TCompanySide *side = CompanySideOf(direction);
+    const QString letter = side ? QLatin1String(side->RequestLetter) : QString();
     return documentId + QLatin1Char('-') + type.left(1) + letter + QLatin1Char('-')
            + moment.toString(QStringLiteral("yyMMdd-HHmmss")) + QLatin1Char('-') + code;
 }

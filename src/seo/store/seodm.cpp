@@ -5,6 +5,7 @@
 #include "seosql.h"
 
 #include <seo/domain/businessmessageline.h>
+#include <seo/domain/companyside.h>
 #include <seo/domain/documentdirection.h>
 #include <seo/domain/documentxmlmatch.h>
 #include <seo/domain/localfilenames.h>
@@ -429,23 +430,8 @@ void TSEODM::OpenDocumentEvents()
     const QString column = list.Value(QStringLiteral("type")).toString() == QLatin1String("W")
                                ? QStringLiteral("despatchadviceid")
                                : QStringLiteral("receiptadviceid");
-    QString family;
-    const QVariant direction = list.Value(QStringLiteral("seodirection"));
-    if (!direction.isNull()) {
-        switch (direction.toInt()) {
-        case -1:
-            family = QStringLiteral("DespatchSupplier");
-            break;
-        case 0:
-            family = QStringLiteral("Carrier");
-            break;
-        case 1:
-            family = QStringLiteral("DeliveryCustomer");
-            break;
-        default:
-            break;
-        }
-    }
+    const TCompanySide *side = CompanySideOf(list.Value(QStringLiteral("seodirection")));
+    const QString family = side ? QLatin1String(side->EventFamily) : QString();
     seoeventZQ->SetSql(sql::SEO_EVENTS + sql::SEO_DOCUMENT_EVENTS_WHERE_FMT.arg(column),
                        {{QStringLiteral("documentId"), list.Value(QStringLiteral("seoid"))},
                         {QStringLiteral("type"), family}});
