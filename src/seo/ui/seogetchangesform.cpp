@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -60,7 +59,7 @@ QColor MessageColour(FetchLogLine::Kind kind, const QPalette &palette)
 
 TSEOGetChangesForm::TSEOGetChangesForm(QWidget *owner, QDate date, edn::IEDispatchNote &service,
                                        int rolePauseMs)
-    : QDialog(owner)
+    : TLongRunDialog(owner)
     , m_date(date)
     , m_start(date)
     , m_end(date)
@@ -151,7 +150,7 @@ int TSEOGetChangesForm::RunningWorkers() const
     return m_fetcher->RunningWorkers();
 }
 
-bool TSEOGetChangesForm::IsFetching() const
+bool TSEOGetChangesForm::IsRunning() const
 {
     return m_fetcher->IsRunning();
 }
@@ -212,7 +211,7 @@ void TSEOGetChangesForm::MarkDays()
 
 void TSEOGetChangesForm::GetChangesActionExecute()
 {
-    if (IsFetching())
+    if (IsRunning())
         return;
     const auto console = GlobalConsole();
     if (auto *security = console ? console->Find<host::ISecurityService>() : nullptr)
@@ -231,6 +230,7 @@ void TSEOGetChangesForm::GetChangesActionExecute()
     m_calendar->setEnabled(false);
     m_fetchButton->setEnabled(false);
     m_cancelButton->setText(CancelText);
+    RunBegins();
     m_fetcher->Start(m_start, m_end);
 }
 
@@ -247,14 +247,7 @@ void TSEOGetChangesForm::FetchEnded(bool withErrors, bool cancelled)
                                          : res::SEO_GET_CHAGES_END_TXT)
                            + QLatin1Char('\n') + m_fetcher->Tally().Summary());
     m_cancelButton->setText(CloseText);
-    if (m_shutdownBlocked) {
-        UserInteraction().SetShutdownBlockReason(QString());
-        m_shutdownBlocked = false;
-    }
-    if (m_closeWhenDone) {
-        m_closeWhenDone = false;
-        QDialog::reject();
-    }
+    RunEnds();
 }
 
 void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
@@ -274,37 +267,10 @@ void TSEOGetChangesForm::AddLogLine(const FetchLogLine &line)
     m_log->scrollToItem(message);
 }
 
-void TSEOGetChangesForm::RefuseClose()
+void TSEOGetChangesForm::CancelRun()
 {
-    if (!m_shutdownBlocked) {
-        UserInteraction().SetShutdownBlockReason(res::THREAD_SAFE_WAIT_MESSAGE);
-        m_shutdownBlocked = true;
-    }
-}
-
-void TSEOGetChangesForm::closeEvent(QCloseEvent *event)
-{
-    if (IsFetching()) {
-        reject();
-        event->ignore();
-        return;
-    }
-    // The dialog's own handling ends in reject().
-    QDialog::closeEvent(event);
-}
-
-void TSEOGetChangesForm::reject()
-{
-    if (IsFetching()) {
-        // The form goes when the fetch has stopped: no request after this one, and the
-        // workers store what was already read.
-        RefuseClose();
-        m_closeWhenDone = true;
-        m_statusLabel->setText(CancellingText);
-        m_fetcher->Cancel();
-        return;
-    }
-    QDialog::reject();
+    m_statusLabel->setText(CancellingText);
+    m_fetcher->Cancel();
 }
 
 } // namespace seo

@@ -2,8 +2,9 @@
 
 #include <seo/sync/fetchlogline.h>
 
+#include "longrundialog.h"
+
 #include <QDate>
-#include <QDialog>
 
 class QCalendarWidget;
 class QLabel;
@@ -21,7 +22,7 @@ class ChangeFetcher;
 
 // "SEO promene": pulls the service's changes for a day or a range of up to 31 days and shows
 // one coloured status line per page merged, wrapped so that a failure's reason is read whole.
-class TSEOGetChangesForm : public QDialog {
+class TSEOGetChangesForm : public TLongRunDialog {
     Q_OBJECT
 
 public:
@@ -39,25 +40,21 @@ public:
     // Starts the fetch of the selected days and returns at once; the form follows it through
     // its event loop.
     void GetChangesActionExecute();
-    bool IsFetching() const;
+    bool IsRunning() const override;
     int RunningWorkers() const;
     QTableWidget *StatusLog() const { return m_log; }
     QLabel *StatusLabel() const { return m_statusLabel; }
     QCalendarWidget *Calendar() const { return m_calendar; }
     QPushButton *CancelButton() const { return m_cancelButton; }
 
-    // Esc and "Otkaži" ("Zatvori" after a fetch): while a fetch runs, stop it after the
-    // request on its way and close when its workers are done; otherwise close.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Esc and "Otkaži" ("Zatvori" after a fetch): no request after the one on its way; the
+    // workers store what was already read, and the form closes when they are done.
+    void CancelRun() override;
 
 private:
     void AddLogLine(const FetchLogLine &line);
     void FetchEnded(bool withErrors, bool cancelled);
-    // While a fetch runs the form stays, and the desktop session is asked not to end.
-    void RefuseClose();
     // A click selects a day, a click with Shift extends the selection to the day; a selection
     // that cannot be taken is refused with a message, and the calendar shows the one kept.
     void CalendarClicked(QDate date);
@@ -76,8 +73,6 @@ private:
     QPushButton *m_fetchButton;
     QPushButton *m_cancelButton;
     ChangeFetcher *m_fetcher;
-    bool m_shutdownBlocked = false;
-    bool m_closeWhenDone = false;
 };
 
 } // namespace seo

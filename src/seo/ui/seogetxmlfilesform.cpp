@@ -10,7 +10,6 @@
 #include <host/error.h>
 #include <host/iuserinteraction.h>
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +34,7 @@ const QString CloseText = QStringLiteral("Zatvori");
 
 TSEOGetXMLFilesForm::TSEOGetXMLFilesForm(QWidget *owner, edn::IEDispatchNote &service,
                                          int pauseMs)
-    : QDialog(owner)
+    : TLongRunDialog(owner)
     , m_log(new QTreeWidget(this))
     , m_progress(new QProgressBar(this))
     , m_summary(new QLabel(this))
@@ -123,7 +122,6 @@ TSEOGetXMLFilesForm::~TSEOGetXMLFilesForm()
         m_run->blockSignals(true);
         delete m_run;
         SEODM()->SeoDocumentZQ->EnableControls();
-        UserInteraction().SetShutdownBlockReason(QString());
     }
 }
 
@@ -144,7 +142,7 @@ void TSEOGetXMLFilesForm::showEvent(QShowEvent *event)
 
 void TSEOGetXMLFilesForm::GetXMLFilesActionExecute()
 {
-    if (IsRunning() || m_closeWhenDone)
+    if (IsRunning() || CloseRequested())
         return;
     ++m_runs;
     m_log->clear();
@@ -154,8 +152,7 @@ void TSEOGetXMLFilesForm::GetXMLFilesActionExecute()
     m_progress->setValue(0);
     m_hourglass.emplace();
     m_getButton->setEnabled(false);
-    // The desktop session is asked not to end while documents are being stored.
-    UserInteraction().SetShutdownBlockReason(res::THREAD_SAFE_WAIT_MESSAGE);
+    RunBegins();
     SEODM()->SeoDocumentZQ->DisableControls();
     m_run->Start();
 }
@@ -188,9 +185,7 @@ void TSEOGetXMLFilesForm::RunEnded()
     m_cancelButton->setText(CloseText);
     m_hourglass.reset();
     m_getButton->setEnabled(true);
-    UserInteraction().SetShutdownBlockReason(QString());
-    if (std::exchange(m_closeWhenDone, false))
-        QDialog::reject();
+    RunEnds();
 }
 
 void TSEOGetXMLFilesForm::AddLogLine(const QString &text, bool ok)
@@ -204,26 +199,10 @@ void TSEOGetXMLFilesForm::AddLogLine(const QString &text, bool ok)
     m_log->scrollToItem(item);
 }
 
-void TSEOGetXMLFilesForm::closeEvent(QCloseEvent *event)
+void TSEOGetXMLFilesForm::CancelRun()
 {
-    if (IsRunning()) {
-        reject();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TSEOGetXMLFilesForm::reject()
-{
-    if (IsRunning()) {
-        // The document on its way is stored; the form goes when it is.
-        m_closeWhenDone = true;
-        m_cancelButton->setEnabled(false);
-        m_run->Cancel();
-        return;
-    }
-    QDialog::reject();
+    m_cancelButton->setEnabled(false);
+    m_run->Cancel();
 }
 
 } // namespace seo

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "longrundialog.h"
 #include "waitcursor.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <optional>
@@ -27,7 +26,7 @@ struct TXMLFileStatus;
 // many were read and how many failed. The run starts once, right after the form
 // is first shown, not each time it becomes active again; the form's action, the hidden button
 // "Preuzmi XML datoteke", is disabled while a run goes on.
-class TSEOGetXMLFilesForm : public QDialog {
+class TSEOGetXMLFilesForm : public TLongRunDialog {
     Q_OBJECT
 
 public:
@@ -38,7 +37,7 @@ public:
     // Starts a run and returns at once; the form follows it through its event loop. Ignored
     // while one goes on.
     void GetXMLFilesActionExecute();
-    bool IsRunning() const;
+    bool IsRunning() const override;
     // How many runs have been started.
     int Runs() const { return m_runs; }
 
@@ -49,13 +48,11 @@ public:
     // Empty until a run ends, then what it did.
     QLabel *SummaryLabel() const { return m_summary; }
 
-    // Esc and "Otkaži" ("Zatvori" once a run has ended): during a run, stop after the document
-    // on its way and close then; otherwise close.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // Esc and "Otkaži" ("Zatvori" once a run has ended): the document on its way is stored,
+    // and the form closes then.
+    void CancelRun() override;
 
 private:
     void RunStarted(int documents);
@@ -71,7 +68,6 @@ private:
     BulkXMLDownload *m_run;
     std::optional<WaitCursor> m_hourglass;
     bool m_shown = false;
-    bool m_closeWhenDone = false;
     int m_runs = 0;
 };
 

@@ -111,7 +111,7 @@ protected:
     {
         form.GetChangesActionExecute();
         EXPECT_EQ(form.CancelButton()->text(), QStringLiteral("Otkaži"));
-        while (form.IsFetching())
+        while (form.IsRunning())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
@@ -452,9 +452,11 @@ TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
         seo::TSEOGetChangesForm form(nullptr, Day1, *m_client, 0);
         form.show();
         form.GetChangesActionExecute();
-        while (form.RunningWorkers() == 0 && form.IsFetching())
+        while (form.RunningWorkers() == 0 && form.IsRunning())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ASSERT_GT(form.RunningWorkers(), 0);
+        EXPECT_EQ(m_ui.ShutdownBlockReason(), seo::res::THREAD_SAFE_WAIT_MESSAGE)
+            << "the session is asked not to end while changes are being stored";
         EXPECT_FALSE(form.close());
         form.reject();
         EXPECT_TRUE(form.isVisible()) << "the form waits for the worker";
@@ -463,7 +465,7 @@ TEST_F(ChangeFetcherTest, FormCancelledWhileAWorkerRunsClosesWhenItEnds)
         QSqlQuery(other).exec(QStringLiteral("UNLOCK TABLES"));
         while (form.isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_FALSE(form.IsFetching());
+        EXPECT_FALSE(form.IsRunning());
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_TRUE(m_ui.ShutdownBlockReason().isEmpty());
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM seoevent")), 1)
