@@ -108,6 +108,19 @@ protected:
                                            m_envelope, questions);
     }
 
+    // Imports an envelope the import is to refuse; the refusal's text, empty when it imported.
+    QString RefusalOf(const edn::TEnvelope &envelope)
+    {
+        try {
+            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
+                                        envelope, Answering(true));
+        } catch (const host::Error &error) {
+            return error.Text();
+        }
+        ADD_FAILURE() << "imported";
+        return {};
+    }
+
     static int Count(const char *table)
     {
         QSqlQuery query(s_db->Connection());
@@ -373,13 +386,7 @@ TEST_F(DocumentImportTest, AFileOfAnotherDocumentIsRefused)
         SCOPED_TRACE(c.name);
         edn::TEnvelope envelope = m_envelope;
         c.change(envelope.Body.Request);
-        try {
-            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
-                                        envelope, Answering(true));
-            ADD_FAILURE() << "imported";
-        } catch (const host::Error &error) {
-            EXPECT_EQ(error.Text(), QString::fromUtf8(c.message));
-        }
+        EXPECT_EQ(RefusalOf(envelope), QString::fromUtf8(c.message));
         EXPECT_TRUE(m_asked.isEmpty());
         EXPECT_EQ(Count("document"), 0);
     }
@@ -417,14 +424,8 @@ TEST_F(DocumentImportTest, AValueThatDoesNotFitIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(c.name);
         edn::TEnvelope envelope = m_envelope;
         c.change(envelope.Body.Request);
-        try {
-            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
-                                        envelope, Answering(true));
-            ADD_FAILURE() << "imported";
-        } catch (const host::Error &error) {
-            EXPECT_TRUE(error.Text().endsWith(QString::fromUtf8(c.message)))
-                << error.Text().toStdString();
-        }
+        const QString refusal = RefusalOf(envelope);
+        EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(c.message))) << refusal.toStdString();
         EXPECT_EQ(Count("partner"), 1) << "the known supplier only";
         for (const char *table : {"document", "documentshipment", "documentshipmentstage",
                                   "documentitem", "documentnumber"})
@@ -441,16 +442,10 @@ TEST_F(DocumentImportTest, ASupplierWithoutTaxNumberIsRefusedBeforeAnyQuestion)
         SCOPED_TRACE(companyId);
         edn::TEnvelope envelope = m_envelope;
         envelope.Body.Request.SupplierParty.CompanyId = QString::fromUtf8(companyId);
-        try {
-            seo::ImportReceivedDocument(*SEODM(), seo::ImportRowOf(*SEODM()->SeoDocumentZQ),
-                                        envelope, Answering(true));
-            ADD_FAILURE() << "imported";
-        } catch (const host::Error &error) {
-            EXPECT_EQ(error.Text(),
-                      QStringLiteral("XML datoteka ne navodi PIB dobavljača "
-                                     "(cac:DespatchSupplierParty/cac:Party/cac:PartyTaxScheme/"
-                                     "cbc:CompanyID), pa se dokument ne uvozi."));
-        }
+        EXPECT_EQ(RefusalOf(envelope),
+                  QStringLiteral("XML datoteka ne navodi PIB dobavljača "
+                                 "(cac:DespatchSupplierParty/cac:Party/cac:PartyTaxScheme/"
+                                 "cbc:CompanyID), pa se dokument ne uvozi."));
         EXPECT_TRUE(m_asked.isEmpty());
         EXPECT_EQ(Count("partner"), 1);
         EXPECT_EQ(Count("document"), 0);
