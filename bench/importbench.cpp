@@ -10,11 +10,11 @@
 #include <seo/actions/documentxml.h>
 #include <seo/import/receivedimport.h>
 #include <seo/module/moduleobjects.h>
+#include <seo/store/headlessmodule.h>
 #include <seo/store/seodm.h>
 
 #include <edispatchnote/edispatchnoteclient.h>
 #include <host/error.h>
-#include <host/hostconsole.h>
 #include <host/scripteduserinteraction.h>
 #include <host/securityservice.h>
 
@@ -74,21 +74,14 @@ int main(int argc, char **argv)
         host::ConnectionSettings settings;
         settings.Socket = database.Socket();
         settings.Database = database.Name();
-        host::SecurityService security(settings, QStringLiteral("bench"));
-        security.Prepare();
+        host::ScriptedUserInteraction ui;
+        seo::THeadlessModule module(settings, &ui, QStringLiteral("bench"));
+        host::SecurityService &security = module.Security();
         const QSqlDatabase connection = security.Connection();
         FillHostTables(connection);
         if (!security.LogIn(1))
             BenchFail(QStringLiteral("user 1 was not written"));
-
-        seo::InitializeModule(seo::MakeDataModule);
-        auto console = std::make_shared<host::HostConsole>();
-        host::ScriptedUserInteraction ui;
-        console->Register(host::ISecurityService::IID, &security);
-        console->Register(host::IUserInteraction::IID, &ui);
-        seo::SetGlobalConsole(console);
-        seo::TSEODM &dm = *seo::SEODM();
-        dm.SetZConnection(security.Connection());
+        seo::TSEODM &dm = module.DataModule();
 
         QTemporaryDir folder;
         if (!folder.isValid())
@@ -165,7 +158,7 @@ int main(int argc, char **argv)
                     double(xml.size()) / 1e6, Rounds);
         std::printf("parse (ReadDocumentXml):             %6lld ms\n",
                     static_cast<long long>(bestParse));
-        std::printf("import (ImportDocumentData):         %6lld ms (target: under 1000)\n",
+        std::printf("import (ImportReceivedDocument):        %6lld ms (target: under 1000)\n",
                     static_cast<long long>(bestImport));
         std::printf("commits per import:                  %6lld (target: 1)\n",
                     static_cast<long long>(commits));

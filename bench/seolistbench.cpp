@@ -19,11 +19,11 @@
 #include "peakmemory.h"
 
 #include <seo/module/moduleobjects.h>
+#include <seo/store/headlessmodule.h>
 #include <seo/store/seodm.h>
 #include <seo/ui/seoviewerform.h>
 
 #include <host/error.h>
-#include <host/hostconsole.h>
 #include <host/iuserinteraction.h>
 #include <host/scripteduserinteraction.h>
 #include <host/securityservice.h>
@@ -249,20 +249,13 @@ int main(int argc, char **argv)
         host::ConnectionSettings settings;
         settings.Socket = db.Socket();
         settings.Database = db.Name();
-        host::SecurityService security(settings, QStringLiteral("bench"));
-        security.Prepare();
+        host::ScriptedUserInteraction ui;
+        seo::THeadlessModule module(settings, &ui, QStringLiteral("bench"));
+        host::SecurityService &security = module.Security();
         FillHostTables(security.Connection());
         if (!security.LogIn(1))
             BenchFail(QStringLiteral("user 1 was not written"));
-
-        seo::InitializeModule(seo::MakeDataModule);
-        auto console = std::make_shared<host::HostConsole>();
-        host::ScriptedUserInteraction ui;
-        console->Register(host::ISecurityService::IID, &security);
-        console->Register(host::IUserInteraction::IID, &ui);
-        seo::SetGlobalConsole(console);
-        seo::TSEODM &dm = *seo::SEODM();
-        dm.SetZConnection(security.Connection());
+        seo::TSEODM &dm = module.DataModule();
         // Documents assigned to the company are listed too, so that the list holds every row.
         dm.SetCarrierStatus(true);
         {

@@ -131,22 +131,18 @@ ModuleSession::ModuleSession(const QCommandLineParser &parser)
     connection.Password = Secret(parser, OptionPassword, "SEO_DB_PASSWORD", &settings,
                                  QStringLiteral("Database/Password"));
 
-    m_security = std::make_unique<host::SecurityService>(connection);
-    m_console = std::make_shared<host::HostConsole>();
-    m_console->Register(host::ISecurityService::IID, m_security.get());
-    seo::SetGlobalConsole(m_console);
-    m_security->Prepare();
-    m_documents = std::make_unique<host::DocumentService>(m_security->Connection(), nullptr);
-    m_console->Register(host::IDocumentService::IID, m_documents.get());
+    m_module = std::make_unique<seo::THeadlessModule>(connection);
+    host::SecurityService &security = m_module->Security();
+    m_documents = std::make_unique<host::DocumentService>(security.Connection(), nullptr);
+    m_module->Console().Register(host::IDocumentService::IID, m_documents.get());
     const QString user = Value(parser, OptionUser, settings, KeyUser, {}).trimmed();
     if (!user.isEmpty()) {
         bool isNumber = false;
         const qint64 userId = user.toLongLong(&isNumber);
-        if (!isNumber || !m_security->LogIn(userId))
+        if (!isNumber || !security.LogIn(userId))
             throw host::Error(QStringLiteral("Korisnik %1 ne postoji.").arg(user));
     }
-    seo::TSEODM &dm = *seo::SEODM();
-    dm.SetZConnection(m_security->Connection());
+    seo::TSEODM &dm = m_module->DataModule();
     dm.LoadOptions();
     m_serviceSettings = dm.ServiceSettings();
     if (parser.isSet(OptionServiceUrl))
@@ -171,13 +167,13 @@ QString ModuleSession::ApiKey() const
 
 QString ModuleSession::ConnectionName() const
 {
-    return m_security->Connection().connectionName();
+    return m_module->Security().Connection().connectionName();
 }
 
 void ModuleSession::RequireUser() const
 {
     host::TUserDesc user;
-    if (!m_security->GetCurrentUser(user))
+    if (!m_module->Security().GetCurrentUser(user))
         throw host::Error(QStringLiteral("Izmena dokumenta beleži korisnika koji ju je napravio: "
                                          "navedite njegov id opcijom --user ili ključem %1 "
                                          "datoteke podešavanja.")

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <seo/module/modulescope.h>
-#include <seo/store/seodm.h>
+#include <seo/store/headlessmodule.h>
 
 #include <host/documentservice.h>
-#include <host/hostconsole.h>
-#include <host/securityservice.h>
 
 #include <edispatchnote/servicesettings.h>
 
@@ -45,13 +42,10 @@ public:
     void RequireUser() const;
 
 private:
-    // Declared before the module's scope, so that they outlive it: the module lets go of the
-    // console and the connection first, also when the constructor fails half way.
-    std::unique_ptr<host::SecurityService> m_security;
-    // Numbers the host documents an import makes, on the module's connection.
+    std::unique_ptr<seo::THeadlessModule> m_module;
+    // Numbers the host documents an import makes, on the module's connection; let go before
+    // the module closes that connection.
     std::unique_ptr<host::DocumentService> m_documents;
-    std::shared_ptr<host::HostConsole> m_console;
-    seo::ModuleScope m_module{seo::MakeDataModule};
     QString m_apiKey;
     // Why there is no key for the service, when a stored key belongs to another.
     QString m_apiKeyRefusal;
