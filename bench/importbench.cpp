@@ -158,7 +158,7 @@ int main(int argc, char **argv)
                     double(xml.size()) / 1e6, Rounds);
         std::printf("parse (ReadDocumentXml):             %6lld ms\n",
                     static_cast<long long>(bestParse));
-        std::printf("import (ImportReceivedDocument):        %6lld ms (target: under 1000)\n",
+        std::printf("import (ImportReceivedDocument):     %6lld ms (target: under 1000)\n",
                     static_cast<long long>(bestImport));
         std::printf("commits per import:                  %6lld (target: 1)\n",
                     static_cast<long long>(commits));
