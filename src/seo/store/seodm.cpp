@@ -7,12 +7,10 @@
 #include <seo/domain/businessmessageline.h>
 #include <seo/domain/companyside.h>
 #include <seo/domain/documentdirection.h>
-#include <seo/domain/documentxmlmatch.h>
 #include <seo/domain/localfilenames.h>
 #include <seo/domain/requestid.h>
 #include <seo/domain/resourcestrings.h>
 #include <seo/domain/seovocabulary.h>
-#include <seo/domain/shipmentmethodtypehelper.h>
 #include <seo/module/moduleobjects.h>
 
 #include <edispatchnote/businessmessage.h>
